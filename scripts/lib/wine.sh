@@ -12,6 +12,15 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 
 QV_TEMPLATE=$QV_ROOT/build/wine-template
 
+# qv_forget_server PREFIX: Debian's Wine keeps a prefix's socket in a folder of /tmp, names that folder in
+# the prefix, and never removes it.
+qv_forget_server() {
+    local name
+    name=$(cat "$1/wineserver" 2>/dev/null) || return 0
+    rm -f "$1/wineserver"
+    [[ $name != wine-?????? ]] || rm -rf "${TMPDIR:-/tmp}/$name"
+}
+
 # Makes the pristine prefix that all others are copied from, once for each version of Wine.
 qv_make_template() (
     mkdir -p "$QV_ROOT/build"
@@ -32,6 +41,7 @@ qv_make_template() (
     wineserver -w
     # Wine links Documents and the like to the user's real folders, which are none of a test's business.
     find "$QV_TEMPLATE/drive_c/users" -type l -exec rm {} \; -exec mkdir {} \;
+    qv_forget_server "$QV_TEMPLATE"
     echo "$version" >"$QV_TEMPLATE/.made-by"
 )
 
@@ -41,14 +51,15 @@ qv_copy_template() (
     cp -al "$QV_TEMPLATE" "$1" &&
         cd "$QV_TEMPLATE" &&
         find . -type f -regextype posix-extended ! -regex '.*\.(dll|exe|drv|sys|ocx|cpl|acm|ax|tlb|nls)' \
-            -exec cp -p --parents --remove-destination -t "$1" {} +
+            -exec cp -p --parents --remove-destination -t "$1" {} + &&
+        rm -f "$1/wineserver"
 )
 
 # qv_start_desktop FOLDER: starts Xvfb on a free display and boots a fresh prefix on it.
 qv_start_desktop() {
     local folder=$1 display
     mkdir -p "$folder"
-    mkfifo "$folder/display"
+    mkfifo "$folder"/{display,input,ready}
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$folder/display" &>"$folder/log" &
     echo $! >"$folder/xvfb.pid"
     qv_copy_template "$folder/prefix" || return
@@ -57,10 +68,19 @@ qv_start_desktop() {
         return 1
     fi
     printf 'export DISPLAY=:%s WINEPREFIX=%q LC_ALL=C.UTF-8\n' "$display" "$folder/prefix" >"$folder/env"
+
+    # Wine sets its desktop up for a program's first window and takes it down a second after the last
+    # program has gone. A command prompt that never gets input keeps it up, which saves each test that
+    # time; rundll32 makes the first window, a hidden one.
     (
         qv_use_desktop "$folder"
-        wineserver -p && timeout 120 wineboot
-    ) &>>"$folder/log" </dev/null
+        wineserver -p
+        exec wine cmd /k "rundll32 & echo ready"
+    ) 0<>"$folder/input" 1<>"$folder/ready" 2>>"$folder/log" &
+    if ! read -r -t 120 <"$folder/ready"; then
+        echo "Wine did not start: $(cat "$folder/log")" >&2
+        return 1
+    fi
 }
 
 # qv_use_desktop FOLDER: sends this shell's Wine and X programs there.
@@ -89,10 +109,12 @@ qv_start_desktops() {
 qv_stop_desktops() {
     local folder job jobs=()
     [[ -d ${QV_DESKTOPS:-} ]] || return 0
+    trap '' INT TERM # a second Ctrl+C must not leave the work half done
     for folder in "$QV_DESKTOPS"/*/; do
         (
             set +e
             WINEPREFIX=$folder/prefix wineserver -k
+            qv_forget_server "$folder/prefix"
             xvfb=$(<"$folder/xvfb.pid")
             kill "$xvfb" && timeout 2 tail -s 0.02 --pid "$xvfb" -f /dev/null
         ) 2>/dev/null &
