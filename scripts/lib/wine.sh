@@ -116,7 +116,7 @@ qv_stop_desktops() {
             WINEPREFIX=$folder/prefix wineserver -k
             qv_forget_server "$folder/prefix"
             xvfb=$(<"$folder/xvfb.pid")
-            kill "$xvfb" && timeout 2 tail -s 0.02 --pid "$xvfb" -f /dev/null
+            while grep -qs Xvfb "/proc/$xvfb/cmdline" && kill "$xvfb"; do sleep 0.05; done
         ) 2>/dev/null &
         jobs+=($!)
     done
