@@ -1,0 +1,17 @@
+// Fixed-width integers under the short names that record layouts are written in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qv
+{
+
+using u8 = std::uint8_t;
+using u16 = std::uint16_t;
+using u32 = std::uint32_t;
+using u64 = std::uint64_t;
+using i16 = std::int16_t;
+using i32 = std::int32_t;
+
+} // namespace qv
