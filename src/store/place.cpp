@@ -1,0 +1,152 @@
+// The two places in which the host keeps values.
+#include "store/place.h"
+
+#include "host/value_names.h"
+
+namespace qv
+{
+namespace
+{
+
+// An expected size comes from stored data, so nothing large is allocated on its word alone.
+constexpr u32 kLargestGuess = 256 * 1024;
+
+std::optional<u8> ReadChoice(const Host& host)
+{
+    u8 choice = 0;
+    u32 size = sizeof(choice);
+    return host.Driver().ReadClientData(value::kClientProfile, &choice, &size) ? std::optional(choice)
+                                                                               : std::nullopt;
+}
+
+u32 NumberIn(ConstView data)
+{
+    u32 number = 0;
+    View(&number, sizeof(number)).Fill(data);
+    return number;
+}
+
+} // namespace
+
+bool UsesSharedProfiles(const Host& host)
+{
+    return ReadChoice(host).value_or(0) == 0;
+}
+
+bool SettleSharedProfiles(const Host& host)
+{
+    const std::optional<u8> choice = ReadChoice(host);
+    if (!choice)
+        SetSharedProfiles(host, true);
+    return choice.value_or(0) == 0;
+}
+
+bool SetSharedProfiles(const Host& host, bool shared)
+{
+    const u8 choice = shared ? 0 : 1;
+    return HostValues(host, Place::PerUser).Write(value::kClientProfile, BytesOf(choice));
+}
+
+Place PlaceOfProfiles(const Host& host, bool shared)
+{
+    return !shared && host.IsClientConnection() ? Place::PerUser : Place::Printer;
+}
+
+HostValues HostValues::InEffect(const Host& host)
+{
+    return {host, PlaceOfProfiles(host, UsesSharedProfiles(host))};
+}
+
+u32 HostValues::Size(const char* name) const
+{
+    // The two places disagree on the result of a size query; the size alone tells.
+    u32 size = 0;
+    Query(name, nullptr, size);
+    return size;
+}
+
+std::optional<Bytes> HostValues::Read(const char* name, u32 expectedSize) const
+{
+    const auto readUpTo = [&](u32 capacity) -> std::optional<Bytes> {
+        Bytes data(capacity);
+        u32 size = capacity;
+        if (!Query(name, data.data(), size) || size > capacity)
+            return std::nullopt;
+        data.resize(size);
+        return data;
+    };
+
+    // The spare byte tells the expected value from the front of a longer one.
+    if (expectedSize != 0 && expectedSize <= kLargestGuess)
+        if (auto data = readUpTo(expectedSize + 1); data && data->size() == expectedSize)
+            return data;
+
+    const u32 size = Size(name);
+    return size == 0 ? Bytes() : readUpTo(size);
+}
+
+u32 HostValues::ReadNumber(const char* name) const
+{
+    return NumberIn(Read(name, sizeof(u32)).value_or(Bytes()));
+}
+
+bool HostValues::Write(const char* name, ByteSpan data, u32 type) const
+{
+    const auto size = static_cast<u32>(data.size());
+    return m_place == Place::PerUser ? m_host.Driver().WriteClientData(name, data.data(), type, size)
+                                     : m_host.Driver().WritePrinterData(name, type, data.data(), size);
+}
+
+bool HostValues::Query(const char* name, void* buffer, u32& size) const
+{
+    return m_place == Place::PerUser ? m_host.Driver().ReadClientData(name, buffer, &size)
+                                     : m_host.Driver().ReadPrinterData(name, buffer, &size);
+}
+
+std::optional<Bytes> CountedList::ReadData(const HostValues& values, std::size_t recordSize) const
+{
+    const std::optional<Bytes> storedCount = values.Read(countName, sizeof(u32));
+    if (!storedCount)
+        return std::nullopt;
+    const std::size_t counted = NumberIn(*storedCount) * recordSize;
+    if (counted == 0)
+        return Bytes();
+    std::optional<Bytes> data = values.Read(dataName, static_cast<u32>(counted));
+    if (data && data->size() > counted)
+        data->resize(counted);
+    return data;
+}
+
+bool CountedList::WriteData(const HostValues& values, u32 count, ByteSpan data, const Writer& write) const
+{
+    const auto put = [&](const char* name, ByteSpan bytes, u32 type) {
+        return write ? write(name, bytes, type) : values.Write(name, bytes, type);
+    };
+
+    // Readers believe the smaller of count and data. A growing list therefore gets its count first and any
+    // other its data, so that even when the first write cannot be taken back they find the old list or the
+    // new one, and never a part of either.
+    const std::optional<Bytes> storedCount = values.Read(countName, sizeof(u32));
+    if (!storedCount)
+        return false;
+    const u32 formerCount = NumberIn(*storedCount);
+    if (count > formerCount)
+    {
+        if (!put(countName, BytesOf(count), REG_DWORD))
+            return false;
+        if (put(dataName, data, REG_BINARY))
+            return true;
+        put(countName, BytesOf(formerCount), REG_DWORD);
+        return false;
+    }
+
+    const std::optional<Bytes> formerData = values.Read(dataName);
+    if (!formerData || !put(dataName, data, REG_BINARY))
+        return false;
+    if (put(countName, BytesOf(count), REG_DWORD))
+        return true;
+    put(dataName, *formerData, REG_BINARY);
+    return false;
+}
+
+} // namespace qv

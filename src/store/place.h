@@ -1,0 +1,79 @@
+// The two places in which the host keeps values, and the one rule that picks between them.
+#pragma once
+
+#include "bridge/host.h"
+
+#include <functional>
+#include <optional>
+
+namespace qv
+{
+
+enum class Place
+{
+    Printer, // the printer's driver data, shared by all its users
+    PerUser,
+};
+
+// The user's choice, "QvClientProfile". Without one the printer's shared profiles are used.
+bool UsesSharedProfiles(const Host& host);
+// The same, but stores that default when the user has not chosen yet.
+bool SettleSharedProfiles(const Host& host);
+bool SetSharedProfiles(const Host& host, bool shared);
+
+// Profiles and bindings are per-user only on a client connection, and only when the user has asked for that.
+Place PlaceOfProfiles(const Host& host, bool shared);
+
+// The named values of one place, read and written through the host.
+class HostValues
+{
+public:
+    HostValues(const Host& host, Place place) : m_host(host), m_place(place) {}
+
+    // Where the profiles are by the user's present choice.
+    static HostValues InEffect(const Host& host);
+
+    // 0 for an absent value.
+    u32 Size(const char* name) const;
+    // No bytes for an absent value, and nothing for one that exists but cannot be read. A right
+    // `expectedSize` saves the size query; a wrong one does no harm.
+    std::optional<Bytes> Read(const char* name, u32 expectedSize = 0) const;
+    // 0 when it is absent or cannot be read.
+    u32 ReadNumber(const char* name) const;
+    bool Write(const char* name, ByteSpan data, u32 type = REG_BINARY) const;
+
+private:
+    bool Query(const char* name, void* buffer, u32& size) const;
+
+    Host m_host;
+    Place m_place;
+};
+
+// A list that is stored as two values: a REG_DWORD count, and an array of records.
+struct CountedList
+{
+    using Writer = std::function<bool(const char* name, ByteSpan data, u32 type)>;
+
+    // The whole records that both count and data vouch for. Nothing when the list exists but cannot be read.
+    template <class Record>
+    std::optional<std::vector<Record>> Read(const HostValues& values) const
+    {
+        const std::optional<Bytes> data = ReadData(values, sizeof(Record));
+        return data ? std::optional(RecordsOf<Record>(*data)) : std::nullopt;
+    }
+
+    // When a write is refused, count and data are left in agreement. `write` takes the place of values.Write.
+    template <class Record>
+    bool Write(const HostValues& values, const std::vector<Record>& records, const Writer& write = {}) const
+    {
+        return WriteData(values, static_cast<u32>(records.size()), BytesOf(records), write);
+    }
+
+    std::optional<Bytes> ReadData(const HostValues& values, std::size_t recordSize) const;
+    bool WriteData(const HostValues& values, u32 count, ByteSpan data, const Writer& write) const;
+
+    const char* countName;
+    const char* dataName;
+};
+
+} // namespace qv

@@ -1,0 +1,76 @@
+// The headers of one printer's profiles: the only writer of "QvProfileCount" and "QvProfileData".
+#pragma once
+
+#include "host/module_classes.h"
+#include "host/value_names.h"
+#include "store/place.h"
+
+#include <list>
+
+namespace qv
+{
+
+inline constexpr CountedList kStoredProfiles{value::kProfileCount, value::kProfileData};
+
+// The name and the comment of profile 0 in the user-interface language, as a header holds them.
+ProfileHeader FactoryDefaultHeader(const Host& host, UINT codePage);
+
+class CProfilLinkFromToReg final : public CApiProfilLinkFromToReg
+{
+public:
+    // Unbound, for the host, which goes on with Init.
+    CProfilLinkFromToReg() = default;
+    CProfilLinkFromToReg(const Host& host, UINT codePage);
+    CProfilLinkFromToReg(const CProfilLinkFromToReg&) = delete;
+    CProfilLinkFromToReg& operator=(const CProfilLinkFromToReg&) = delete;
+
+    u32 GetCount() override;
+    bool Load() override;
+    bool Save() override;
+    void Init(PrivateDataBlock* settings, DEVMODEW* devMode, CApiDriverUIManager* driver,
+              CApiCtrlSetCollection* collection, u32 codePage) override;
+    ProfileHeaderNode* GetHead() override;
+    ProfileHeaderNode* Find(const char* name) override;
+    ProfileHeaderNode* Add(ProfileHeader* header, u8 perUser) override;
+    void SetRemoved(u8) override {}
+    void SetAdded(u8) override {}
+    i32 Move(const char* name, const char* after) override;
+
+    const std::list<ProfileHeaderNode>& Profiles() const { return m_profiles; }
+    bool Remove(const char* name);
+    // The lowest number from 1 that no profile has.
+    u32 GetAvailableRegNum() const;
+    // Gives a list that was loaded and found empty its first header, and saves it. True when it did.
+    bool AddFactoryDefaultIfEmpty();
+
+    // Takes effect with the next Load.
+    void SetSharedStore(bool shared);
+    // A client cannot change the printer's shared profiles. Save then writes nothing, yet returns true.
+    bool IsReadOnly() const;
+
+private:
+    using Iterator = std::list<ProfileHeaderNode>::iterator;
+
+    enum class State
+    {
+        NotLoaded,
+        Unreadable, // saving would put an empty list in the place of the stored one
+        Loaded,
+    };
+
+    HostValues Values() const;
+    Iterator Position(std::string_view name);
+    ProfileHeaderNode& Append(ProfileHeader& header, const ProfileHeader& factoryDefault);
+    void RenameUniquely(ProfileHeader& header);
+    bool WriteHeaders(const std::vector<ProfileHeader>& headers) const;
+    void Relink();
+
+    Host m_host;
+    UINT m_nCodePage = CP_ACP;
+    bool m_bShared = false;
+    State m_state = State::NotLoaded;
+    ProfileHeaderNode m_head{};
+    std::list<ProfileHeaderNode> m_profiles; // Relink chains them for the host
+};
+
+} // namespace qv

@@ -1,0 +1,94 @@
+// The value store of one printer: its profiles' values and its factory-default device mode.
+#pragma once
+
+#include "host/module_classes.h"
+#include "store/printer_values.h"
+#include "store/value_files.h"
+
+#include <functional>
+
+namespace qv
+{
+
+struct ProfileValue
+{
+    std::string name;
+    Bytes data;
+    u32 type = REG_BINARY;
+};
+
+// Whether a profile takes a copy of the printer's value of that name, under the same name.
+bool IsCarriedValue(std::string_view name);
+
+class HVPROFQVP final : public CApiHVPROFQVP
+{
+public:
+    // Unbound, for the host, which goes on with Init.
+    HVPROFQVP() = default;
+    // Bound to the host's printer, for the module's own use. Cheap: it reads the rest when it is first
+    // needed.
+    explicit HVPROFQVP(const Host& host);
+
+    i32 Init(HWND owner, const void* printerName, HANDLE printer, CApiCtrlSetCollection* collection) override;
+    bool DeleteValue(const char* key, const char* valueName) override;
+    u32 GetValueSize(const char* key, const char* valueName) override;
+    u32 GetDefaultDevModeSize() override;
+    u32 ReadProfileValue(const char* profileName, u32 number, const char* valueName, void* buffer, u32* size,
+                         u32* type) override;
+    i32 WriteProfileValue(const char* profileName, u32 number, const char* valueName, const void* data,
+                          u32 size, u32 type) override;
+
+    // The printer's own values. Throws for an unbound store, as does everything below.
+    const PrinterValues& Values() const { return m_values.value(); }
+    const ValueFiles& Files() const;
+
+    // Every whole header of "QvProfileData", whatever the count says; none when it cannot be read.
+    std::vector<ProfileHeader> ReadProfileHeaders() const;
+    std::vector<ProfileHeader> ReadProfileHeadersFrom(Place place) const;
+    // The headers that the count vouches for. They are read once, and not refreshed.
+    const std::vector<ProfileHeader>& LoadProfileHeaders();
+    // The last of those with that name, or null.
+    const ProfileHeader* FindProfileHeader(std::string_view name);
+    // 0 for a name that no header carries.
+    u32 GetProfileNumber(std::string_view name) const;
+
+    // The profile's value directory, in the order of first storing. Nothing when it cannot be read.
+    std::optional<std::vector<ProfileValueHeader>> EnumProfileRegValue(u32 number) const;
+    // No data for an absent value, and nothing for one that cannot be read. The type is the one that the
+    // place reports: 0 through the host.
+    std::optional<ProfileValue> ReadProfileValue(u32 number, std::string_view name,
+                                                 u32 expectedSize = 0) const;
+    std::optional<ProfileValue> ReadProfileValue(u32 number, const ProfileValueHeader& entry) const;
+
+    // Adds or overwrites one value. A failure leaves the profile as it was.
+    Status WriteProfileValue(u32 number, const ProfileValue& value) const;
+    // Makes `values` the whole of the profile, and then runs `confirm`. When a write or `confirm` fails,
+    // the profile is put back as it was, as far as the place still takes writes.
+    Status ReplaceProfileValues(u32 number, std::span<const ProfileValue> values,
+                                const std::function<Status()>& confirm) const;
+    void DeleteProfileValues(u32 number) const;
+
+    // The device mode stored for profile 0, else the printer's default one; empty when there is neither. It
+    // is read once, and not refreshed. Being stored data, it may be unsound.
+    const Bytes& GetFactoryDefaultDevMode();
+
+private:
+    class Change;
+
+    u32 Resolve(const char* profileName, u32 number) const;
+    bool KeepsInFiles(u32 number) const;
+    Status WriteData(u32 number, const ProfileValue& value) const;
+    void DeleteData(u32 number, std::string_view name) const;
+    u32 FindDefaultDevModeSize() const;
+    Bytes ReadFactoryDefaultDevMode();
+
+    HWND m_hOwner = nullptr;
+    Host m_host;
+    std::optional<PrinterValues> m_values;
+    mutable std::optional<ValueFiles> m_files;
+    std::vector<ProfileHeader> m_headers;
+    u32 m_defaultDevModeSize = 0;
+    Bytes m_factoryDefault;
+};
+
+} // namespace qv
