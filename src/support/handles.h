@@ -89,6 +89,18 @@ private:
     HGDIOBJ m_previous;
 };
 
+// A memory context that draws on, or from, one bitmap.
+class BitmapDC
+{
+public:
+    BitmapDC(HDC like, HBITMAP bitmap) : m_dc(CreateCompatibleDC(like)), m_selection(m_dc.get(), bitmap) {}
+    operator HDC() const { return m_dc.get(); }
+
+private:
+    UniqueDC m_dc;
+    Selection m_selection;
+};
+
 // Puts back the colours, modes and alignment of a borrowed device context.
 class SavedDC : Pinned
 {
