@@ -174,7 +174,7 @@ TEST(Image, DrawsEveryColorTypeAndDepth)
     }
 }
 
-TEST(Image, RefusesDamagedHugeAndMissingPictures)
+TEST(Image, RefusesDamagedAndHugePictures)
 {
     const Png png{.rows = {0, 1, 2, 3, 4, 5, 6}};
     const Data file = png.File();
@@ -190,7 +190,18 @@ TEST(Image, RefusesDamagedHugeAndMissingPictures)
 
     EXPECT_FALSE(Image::Decode(Png{.rows = png.rows, .height = 2}.File()));
     EXPECT_FALSE(Image::Decode(Png{.rows = png.rows, .width = 900'000, .height = 900'000}.File()));
-    EXPECT_FALSE(Image::FromResource(GetModuleHandleW(nullptr), "PNGS", 1));
+}
+
+TEST(Image, ComesFromAModulesResources)
+{
+    const Unique<HMODULE, FreeLibrary> module(LoadLibraryA(QV_RESOURCE_MODULE));
+    ASSERT_TRUE(module);
+
+    const auto icon = Image::FromResource(module.get(), "PNGS", 50813);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Size().cx, 32);
+    EXPECT_EQ(icon->Size().cy, 32);
+    EXPECT_FALSE(Image::FromResource(module.get(), "PNGS", 50812));
 }
 
 TEST(Image, LeavesOutTheTransparentColor)
