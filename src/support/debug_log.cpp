@@ -1,6 +1,8 @@
 // The debug log and the call tracer.
 #include "support/debug_log.h"
 
+#include "support/handles.h"
+
 #include <array>
 #include <cstdarg>
 #include <cstdio>

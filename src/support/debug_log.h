@@ -1,7 +1,7 @@
 // The debug log and the call tracer. Both are silent unless the registry's debug switch is on.
 #pragma once
 
-#include "support/handles.h"
+#include "support/pinned.h"
 
 namespace qv
 {

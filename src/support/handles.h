@@ -1,6 +1,7 @@
 // Owners for Win32 handles: each releases what it holds when it goes out of scope.
 #pragma once
 
+#include "support/pinned.h"
 #include "support/win32.h"
 
 #include <memory>
@@ -38,18 +39,6 @@ inline HANDLE NullIfInvalid(HANDLE handle)
 {
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
-
-// Base of the scope guards, which can be neither copied nor moved.
-class Pinned
-{
-public:
-    Pinned(const Pinned&) = delete;
-    Pinned& operator=(const Pinned&) = delete;
-
-protected:
-    Pinned() = default;
-    ~Pinned() = default;
-};
 
 // The device context of a window, or of the screen.
 class WindowDC : Pinned
