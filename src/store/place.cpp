@@ -19,14 +19,14 @@ std::optional<u8> ReadChoice(const Host& host)
                                                                                : std::nullopt;
 }
 
+} // namespace
+
 u32 NumberIn(ConstView data)
 {
     u32 number = 0;
     View(&number, sizeof(number)).Fill(data);
     return number;
 }
-
-} // namespace
 
 bool UsesSharedProfiles(const Host& host)
 {

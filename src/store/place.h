@@ -15,6 +15,9 @@ enum class Place
     PerUser,
 };
 
+// A value's bytes as a REG_DWORD; those that are missing count as 0.
+u32 NumberIn(ConstView data);
+
 // The user's choice, "QvClientProfile". Without one the printer's shared profiles are used.
 bool UsesSharedProfiles(const Host& host);
 // The same, but stores that default when the user has not chosen yet.

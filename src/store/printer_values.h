@@ -41,7 +41,9 @@ public:
     bool DeleteValue(const char* key, const char* name) const;
 
 private:
-    Place CurrentPlace() const;
+    bool IsPerUser() const;
+    HostValues ThroughHost() const;
+    HANDLE HostHandle() const;
     const PrinterName& KeyName() const;
     UniqueKey OpenKeyForDeletion(const char* key) const;
 

@@ -3,22 +3,13 @@
 
 #include "host/module_classes.h"
 #include "store/printer_values.h"
+#include "store/profile_value.h"
 #include "store/value_files.h"
 
 #include <functional>
 
 namespace qv
 {
-
-struct ProfileValue
-{
-    std::string name;
-    Bytes data;
-    u32 type = REG_BINARY;
-};
-
-// Whether a profile takes a copy of the printer's value of that name, under the same name.
-bool IsCarriedValue(std::string_view name);
 
 class HVPROFQVP final : public CApiHVPROFQVP
 {
@@ -27,7 +18,8 @@ public:
     HVPROFQVP() = default;
     // Bound to the host's printer, for the module's own use. Cheap: it reads the rest when it is first
     // needed.
-    explicit HVPROFQVP(const Host& host);
+    explicit HVPROFQVP(const Host& host) : HVPROFQVP(host, host.PrinterHandleForStore()) {}
+    HVPROFQVP(const Host& host, HANDLE printer);
 
     i32 Init(HWND owner, const void* printerName, HANDLE printer, CApiCtrlSetCollection* collection) override;
     bool DeleteValue(const char* key, const char* valueName) override;
@@ -77,6 +69,7 @@ private:
 
     u32 Resolve(const char* profileName, u32 number) const;
     bool KeepsInFiles(u32 number) const;
+    u32 DataSize(u32 number, std::string_view name) const;
     Status WriteData(u32 number, const ProfileValue& value) const;
     void DeleteData(u32 number, std::string_view name) const;
     u32 FindDefaultDevModeSize() const;

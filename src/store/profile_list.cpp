@@ -1,0 +1,211 @@
+// The headers of one printer's profiles.
+#include "store/profile_list.h"
+
+#include "host/text_ids.h"
+#include "support/debug_log.h"
+#include "support/guarded.h"
+
+namespace qv
+{
+
+ProfileHeader FactoryDefaultHeader(const Host& host, UINT codePage)
+{
+    ProfileHeader header{};
+    SetText(header.strProfileName, ToNarrow(host.Text(text::FactoryDefaultName), codePage), codePage);
+    SetText(header.strProfileInfo, ToNarrow(host.Text(text::FactoryDefaultComment), codePage), codePage);
+    return header;
+}
+
+CProfilLinkFromToReg::CProfilLinkFromToReg(const Host& host, UINT codePage)
+    : m_host(host), m_nCodePage(codePage), m_bShared(host.Collection() && SettleSharedProfiles(host))
+{
+}
+
+void CProfilLinkFromToReg::Init(PrivateDataBlock* /*settings*/, DEVMODEW* /*devMode*/,
+                                CApiDriverUIManager* /*driver*/, CApiCtrlSetCollection* collection,
+                                u32 codePage)
+{
+    m_host = Host(collection);
+    m_nCodePage = codePage;
+    m_bShared = Guarded(false, [&] { return SettleSharedProfiles(m_host); });
+}
+
+u32 CProfilLinkFromToReg::GetCount()
+{
+    return Guarded(0U, [&] { return Values().ReadNumber(value::kProfileCount); });
+}
+
+bool CProfilLinkFromToReg::Load()
+{
+    if (!m_host.Collection())
+        return false;
+    m_state = State::Unreadable;
+    m_profiles.clear();
+    Guarded([&] {
+        std::optional<std::vector<ProfileHeader>> stored = kStoredProfiles.Read<ProfileHeader>(Values());
+        if (!stored)
+            return;
+        const ProfileHeader factoryDefault = FactoryDefaultHeader(m_host, m_nCodePage);
+        for (ProfileHeader& header : *stored)
+            Append(header, factoryDefault);
+        m_state = State::Loaded;
+    });
+    Relink();
+    return m_state == State::Loaded && !m_profiles.empty();
+}
+
+bool CProfilLinkFromToReg::Save()
+{
+    return Guarded(false, [&] {
+        if (m_state != State::Loaded)
+            return false;
+        std::vector<ProfileHeader> headers(m_profiles.begin(), m_profiles.end());
+        headers.resize(std::min(headers.size(), kMaxProfiles));
+        return (IsReadOnly() || WriteHeaders(headers)) && !headers.empty();
+    });
+}
+
+ProfileHeaderNode* CProfilLinkFromToReg::GetHead()
+{
+    return m_state == State::NotLoaded ? nullptr : &m_head;
+}
+
+ProfileHeaderNode* CProfilLinkFromToReg::Find(const char* name)
+{
+    const auto position = name ? Position(name) : m_profiles.end();
+    return position == m_profiles.end() ? nullptr : &*position;
+}
+
+ProfileHeaderNode* CProfilLinkFromToReg::Add(ProfileHeader* header, u8 /*perUser*/)
+{
+    if (!header || m_state == State::NotLoaded)
+        return nullptr;
+    return Guarded<ProfileHeaderNode*>(nullptr, [&] {
+        ProfileHeaderNode& node = Append(*header, FactoryDefaultHeader(m_host, m_nCodePage));
+        Relink();
+        return &node;
+    });
+}
+
+i32 CProfilLinkFromToReg::Move(const char* name, const char* after)
+{
+    if (!name || !after)
+        return 0;
+    const bool toFront = *after == '\0';
+    const auto moved = Position(name);
+    const auto anchor = Position(after);
+    if (moved == m_profiles.end() || (!toFront && (anchor == m_profiles.end() || anchor == moved)))
+        return 0;
+    m_profiles.splice(toFront ? m_profiles.begin() : std::next(anchor), m_profiles, moved);
+    Relink();
+    return 1;
+}
+
+bool CProfilLinkFromToReg::Remove(const char* name)
+{
+    const auto position = Position(name);
+    if (position == m_profiles.end())
+        return false;
+    m_profiles.erase(position);
+    Relink();
+    return true;
+}
+
+u32 CProfilLinkFromToReg::GetAvailableRegNum() const
+{
+    u32 number = kFactoryDefaultNumber + 1;
+    while (std::ranges::find(m_profiles, number, &ProfileHeader::nProfRegNum) != m_profiles.end())
+        ++number;
+    DebugLog("GetAvailableRegNum = %d\n", number);
+    return number;
+}
+
+bool CProfilLinkFromToReg::AddFactoryDefaultIfEmpty()
+{
+    if (m_state != State::Loaded || !m_profiles.empty())
+        return false;
+    ProfileHeader header{}; // number 0 gets its name and comment from Add
+    Add(&header, m_host.IsClientConnection());
+    // Where it cannot be saved the header still stands in this list, so that the profile can be applied.
+    Save();
+    return true;
+}
+
+void CProfilLinkFromToReg::SetSharedStore(bool shared)
+{
+    m_bShared = shared;
+}
+
+bool CProfilLinkFromToReg::IsReadOnly() const
+{
+    return m_bShared && m_host.IsClientConnection();
+}
+
+HostValues CProfilLinkFromToReg::Values() const
+{
+    return {m_host, PlaceOfProfiles(m_host, m_bShared)};
+}
+
+CProfilLinkFromToReg::Iterator CProfilLinkFromToReg::Position(std::string_view name)
+{
+    return std::ranges::find(m_profiles, name,
+                             [](const ProfileHeader& header) { return TextOf(header.strProfileName); });
+}
+
+// The factory default is named in the language of whoever looks at the list, and no other profile may pass
+// for it.
+ProfileHeaderNode& CProfilLinkFromToReg::Append(ProfileHeader& header, const ProfileHeader& factoryDefault)
+{
+    const bool hasNumberZero = header.nProfRegNum == kFactoryDefaultNumber;
+    if (!hasNumberZero && TextOf(header.strProfileName) == TextOf(factoryDefault.strProfileName))
+        RenameUniquely(header);
+    const ProfileHeader& named =
+        hasNumberZero || TextOf(header.strProfileName) == value::kFactoryDefault ? factoryDefault : header;
+
+    ProfileHeaderNode& node = m_profiles.emplace_back();
+    SetText(node.strProfileName, TextOf(named.strProfileName), m_nCodePage);
+    SetText(node.strProfileInfo, TextOf(named.strProfileInfo), m_nCodePage);
+    node.nProfileIcon = header.nProfileIcon;
+    node.rgbIconColor = header.rgbIconColor;
+    node.nProfRegNum = header.nProfRegNum;
+    return node;
+}
+
+void CProfilLinkFromToReg::RenameUniquely(ProfileHeader& header)
+{
+    const std::string taken(TextOf(header.strProfileName));
+    std::string name;
+    for (int attempt = 0; name.empty() || Position(name) != m_profiles.end(); ++attempt)
+    {
+        const std::string suffix = Format(" (%d)", attempt);
+        name = std::string(CutText(taken, sizeof(header.strProfileName) - 1 - suffix.size(), m_nCodePage)) +
+               suffix;
+    }
+    SetText(header.strProfileName, name);
+}
+
+bool CProfilLinkFromToReg::WriteHeaders(const std::vector<ProfileHeader>& headers) const
+{
+    if (PlaceOfProfiles(m_host, m_bShared) == Place::PerUser)
+        return kStoredProfiles.Write(Values(), headers);
+
+    const HANDLE printer = NullIfInvalid(m_host.Driver().GetWritablePrinterHandle());
+    return printer &&
+           kStoredProfiles.Write(Values(), headers, [&](const char* name, ByteSpan data, u32 type) {
+               return m_host.Driver().WritePrinterDataByHandle(printer, name, type, data.data(),
+                                                               static_cast<u32>(data.size()));
+           });
+}
+
+void CProfilLinkFromToReg::Relink()
+{
+    ProfileHeaderNode* previous = &m_head;
+    for (ProfileHeaderNode& node : m_profiles)
+    {
+        previous->pNext = &node;
+        previous = &node;
+    }
+    previous->pNext = nullptr;
+}
+
+} // namespace qv

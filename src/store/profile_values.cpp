@@ -1,0 +1,226 @@
+// The value store: each profile's values, and the directory that lists them.
+#include "store/value_store.h"
+
+#include "support/debug_log.h"
+#include "support/guarded.h"
+
+namespace qv
+{
+namespace
+{
+
+using Directory = std::vector<ProfileValueHeader>;
+
+std::string DirectoryName(u32 number)
+{
+    return Format(value::kDirectoryFormat, number);
+}
+
+std::string StoredName(u32 number, std::string_view name)
+{
+    return Format(value::kProfileValueFormat, number, std::string(name).c_str());
+}
+
+// The entry whose data a value of that name would share: neither registry nor file system tells case apart.
+const ProfileValueHeader* EntrySharing(const Directory& directory, std::string_view name)
+{
+    for (const ProfileValueHeader& entry : directory)
+        if (CompareNoCase(TextOf(entry.strValueName), name) == 0)
+            return &entry;
+    return nullptr;
+}
+
+// A value that is listed already keeps its place and its type.
+void Enter(Directory& directory, const ProfileValue& value)
+{
+    const auto size = static_cast<u32>(value.data.size());
+    bool listed = false;
+    for (ProfileValueHeader& entry : directory)
+    {
+        if (TextOf(entry.strValueName) != value.name)
+            continue;
+        entry.nSize = size;
+        listed = true;
+    }
+    if (!listed)
+        SetText(directory.emplace_back(ProfileValueHeader{{}, value.type, size}).strValueName, value.name);
+}
+
+} // namespace
+
+// Writes to one profile, and takes all of it back unless it is told to keep it.
+class HVPROFQVP::Change : Pinned
+{
+public:
+    Change(const HVPROFQVP& store, u32 number, const Directory& former)
+        : m_store(store), m_number(number), m_formerDirectory(former)
+    {
+    }
+
+    ~Change()
+    {
+        Guarded([&] { Undo(); });
+    }
+
+    // Only a value that the directory lists is put back, unless `mayBeUnlisted` asks to look for it.
+    Status Write(const ProfileValue& value, bool mayBeUnlisted)
+    {
+        if (!IsValidValueName(value.name))
+            return Status(ERROR_INVALID_NAME);
+        const ProfileValueHeader* entry = EntrySharing(m_formerDirectory, value.name);
+        std::optional<ProfileValue> former = ProfileValue{value.name};
+        if (entry || mayBeUnlisted)
+            former = m_store.ReadProfileValue(m_number, value.name, entry ? entry->nSize : 0);
+        if (!former)
+            return Status(ERROR_READ_FAULT);
+        former->type = entry ? entry->nType : ProfileValue::kBinary;
+        m_formerValues.push_back(std::move(*former));
+        return m_store.WriteData(m_number, value);
+    }
+
+    Status WriteDirectory(const Directory& directory)
+    {
+        const Status status =
+            m_store.Values().WriteValue(DirectoryName(m_number).c_str(), BytesOf(directory));
+        m_directoryWritten = static_cast<bool>(status);
+        return status;
+    }
+
+    void Keep()
+    {
+        m_formerValues.clear();
+        m_directoryWritten = false;
+    }
+
+private:
+    void Undo()
+    {
+        if (m_directoryWritten && m_formerDirectory.empty())
+            m_store.Values().DeleteValue(value::kDriverDataKey, DirectoryName(m_number).c_str());
+        else if (m_directoryWritten)
+            std::ignore = WriteDirectory(m_formerDirectory);
+
+        for (auto former = m_formerValues.rbegin(); former != m_formerValues.rend(); ++former)
+        {
+            if (former->data.empty())
+                m_store.DeleteData(m_number, former->name);
+            else
+                std::ignore = m_store.WriteData(m_number, *former);
+        }
+    }
+
+    const HVPROFQVP& m_store;
+    u32 m_number;
+    const Directory& m_formerDirectory;
+    std::vector<ProfileValue> m_formerValues; // without data where there was no such value
+    bool m_directoryWritten = false;
+};
+
+std::optional<Directory> HVPROFQVP::EnumProfileRegValue(u32 number) const
+{
+    if (!Values().LeasePrinter().handle)
+    {
+        DebugLog(" *** HVPROFQVP::EnumProfileRegValue() - error: no printer handle for profile!");
+        return std::nullopt;
+    }
+    const std::optional<StoredValue> stored = Values().ReadValue(DirectoryName(number).c_str());
+    return stored ? std::optional(RecordsOf<ProfileValueHeader>(stored->data)) : std::nullopt;
+}
+
+std::optional<ProfileValue> HVPROFQVP::ReadProfileValue(u32 number, std::string_view name,
+                                                        u32 expectedSize) const
+{
+    const std::string storedName = StoredName(number, name);
+    std::optional<StoredValue> stored = KeepsInFiles(number)
+                                            ? Files().Read(storedName)
+                                            : Values().ReadValue(storedName.c_str(), expectedSize);
+    if (!stored)
+        return std::nullopt;
+    return ProfileValue{std::string(name), std::move(stored->data), stored->type};
+}
+
+std::optional<ProfileValue> HVPROFQVP::ReadProfileValue(u32 number, const ProfileValueHeader& entry) const
+{
+    return ReadProfileValue(number, TextOf(entry.strValueName), entry.nSize);
+}
+
+Status HVPROFQVP::WriteProfileValue(u32 number, const ProfileValue& value) const
+{
+    const std::optional<Directory> former = EnumProfileRegValue(number);
+    if (!former)
+        return Status(ERROR_READ_FAULT);
+    Directory directory = *former;
+    Enter(directory, value);
+
+    // The factory default's device mode outlives its directory, so a value may be there without an entry.
+    Change change(*this, number, *former);
+    Status status = change.Write(value, true);
+    if (status)
+        status = change.WriteDirectory(directory);
+    if (status)
+        change.Keep();
+    return status;
+}
+
+Status HVPROFQVP::ReplaceProfileValues(u32 number, std::span<const ProfileValue> values,
+                                       const std::function<Status()>& confirm) const
+{
+    const std::optional<Directory> former = EnumProfileRegValue(number);
+    if (!former)
+        return Status(ERROR_READ_FAULT);
+
+    Change change(*this, number, *former);
+    Directory directory;
+    for (const ProfileValue& value : values)
+    {
+        if (const Status status = change.Write(value, false); !status)
+            return status;
+        Enter(directory, value);
+    }
+    if (const Status status = change.WriteDirectory(directory); !status)
+        return status;
+    if (const Status status = confirm(); !status)
+        return status;
+    change.Keep();
+
+    for (const ProfileValueHeader& entry : *former)
+        if (!EntrySharing(directory, TextOf(entry.strValueName)))
+            DeleteData(number, TextOf(entry.strValueName));
+    return {};
+}
+
+void HVPROFQVP::DeleteProfileValues(u32 number) const
+{
+    for (const ProfileValueHeader& entry : EnumProfileRegValue(number).value_or(Directory()))
+        DeleteData(number, TextOf(entry.strValueName));
+    Values().DeleteValue(value::kDriverDataKey, DirectoryName(number).c_str());
+}
+
+bool HVPROFQVP::KeepsInFiles(u32 number) const
+{
+    return Values().Name().isNarrow && number != kFactoryDefaultNumber;
+}
+
+u32 HVPROFQVP::DataSize(u32 number, std::string_view name) const
+{
+    const std::string storedName = StoredName(number, name);
+    return KeepsInFiles(number) ? Files().Size(storedName) : Values().GetValueSize(storedName.c_str());
+}
+
+Status HVPROFQVP::WriteData(u32 number, const ProfileValue& value) const
+{
+    const std::string storedName = StoredName(number, value.name);
+    return KeepsInFiles(number) ? Files().Write(storedName, value.data)
+                                : Values().WriteValue(storedName.c_str(), value.data, value.type);
+}
+
+void HVPROFQVP::DeleteData(u32 number, std::string_view name) const
+{
+    const std::string storedName = StoredName(number, name);
+    if (KeepsInFiles(number))
+        Files().Delete(storedName);
+    else
+        Values().DeleteValue(value::kDriverDataKey, storedName.c_str());
+}
+
+} // namespace qv

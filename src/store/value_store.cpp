@@ -1,0 +1,206 @@
+// The value store: its binding, the host's operations, the profile headers and the factory default.
+// The profiles' values are in profile_values.cpp.
+#include "store/value_store.h"
+
+#include "store/profile_list.h"
+#include "support/guarded.h"
+#include "support/system.h"
+
+namespace qv
+{
+namespace
+{
+
+// A spooler that is still starting up gives no device mode at first.
+constexpr int kDevModeSizeTries = 5;
+constexpr DWORD kDevModeSizeWaitMs = 1000;
+constexpr u32 kFallbackDevModeSize = dm::kPublicSize + dm::kShortPrivateSize;
+
+// The store goes by the operating system, even where the host thinks otherwise.
+bool IsNarrowSystem(const OSVERSIONINFOA& version)
+{
+    return version.dwPlatformId != VER_PLATFORM_WIN32_NT;
+}
+
+} // namespace
+
+HVPROFQVP::HVPROFQVP(const Host& host, HANDLE printer) : m_host(host)
+{
+    if (const auto version = WindowsVersion())
+        m_values.emplace(host,
+                         IsNarrowSystem(*version)
+                             ? PrinterName::Narrow(host.Printer().narrow)
+                             : PrinterName::Wide(TextOrEmpty(host.Driver().GetPrinterName())),
+                         printer);
+}
+
+i32 HVPROFQVP::Init(HWND owner, const void* printerName, HANDLE printer, CApiCtrlSetCollection* collection)
+{
+    Guarded([&] {
+        *this = HVPROFQVP();
+        m_hOwner = owner;
+        m_host = Host(collection);
+        const auto version = WindowsVersion();
+        if (!version)
+            return;
+        m_values.emplace(m_host,
+                         IsNarrowSystem(*version)
+                             ? PrinterName::Narrow(TextOrEmpty(static_cast<const char*>(printerName)))
+                             : PrinterName::Wide(TextOrEmpty(static_cast<const wchar_t*>(printerName))),
+                         printer);
+        // A host's store keeps the factory default that it found, whatever the host writes later.
+        GetFactoryDefaultDevMode();
+    });
+    return 0;
+}
+
+bool HVPROFQVP::DeleteValue(const char* key, const char* valueName)
+{
+    return Guarded(false, [&] { return valueName && Values().DeleteValue(key, valueName); });
+}
+
+u32 HVPROFQVP::GetValueSize(const char* /*key*/, const char* valueName)
+{
+    return Guarded(0U, [&] { return valueName ? Values().GetValueSize(valueName) : 0; });
+}
+
+u32 HVPROFQVP::GetDefaultDevModeSize()
+{
+    if (m_defaultDevModeSize == 0)
+        m_defaultDevModeSize = Guarded(0U, [&] { return FindDefaultDevModeSize(); });
+    return m_defaultDevModeSize;
+}
+
+u32 HVPROFQVP::ReadProfileValue(const char* profileName, u32 number, const char* valueName, void* buffer,
+                                u32* size, u32* type)
+{
+    return Guarded(0U, [&]() -> u32 {
+        if (!valueName)
+            return 0;
+        number = Resolve(profileName, number);
+        if (!buffer)
+            return DataSize(number, valueName);
+
+        const std::optional<ProfileValue> value = ReadProfileValue(number, valueName);
+        if (!value || value->data.empty())
+            return 0;
+        const auto length = static_cast<u32>(value->data.size());
+        View(buffer, length).Fill(value->data);
+        if (size)
+            *size = length;
+        if (type)
+            *type = value->type;
+        return length;
+    });
+}
+
+i32 HVPROFQVP::WriteProfileValue(const char* profileName, u32 number, const char* valueName, const void* data,
+                                 u32 size, u32 type)
+{
+    // Hosts rely on the 0, so a failure cannot be passed on.
+    Guarded([&] {
+        if (valueName)
+            std::ignore = WriteProfileValue(Resolve(profileName, number),
+                                            {valueName, ConstView(data, size).ToBytes(), type});
+    });
+    return 0;
+}
+
+const ValueFiles& HVPROFQVP::Files() const
+{
+    return m_files ? *m_files : m_files.emplace(Values());
+}
+
+std::vector<ProfileHeader> HVPROFQVP::ReadProfileHeaders() const
+{
+    return RecordsOf<ProfileHeader>(Values().ReadValue(value::kProfileData).value_or(StoredValue()).data);
+}
+
+std::vector<ProfileHeader> HVPROFQVP::ReadProfileHeadersFrom(Place place) const
+{
+    if (!m_host.Collection())
+        return place == Place::Printer ? ReadProfileHeaders() : std::vector<ProfileHeader>();
+    return RecordsOf<ProfileHeader>(HostValues(m_host, place).Read(value::kProfileData).value_or(Bytes()));
+}
+
+const std::vector<ProfileHeader>& HVPROFQVP::LoadProfileHeaders()
+{
+    if (m_headers.empty())
+    {
+        const Bytes count =
+            Values().ReadValue(value::kProfileCount, sizeof(u32)).value_or(StoredValue()).data;
+        m_headers = ReadProfileHeaders();
+        m_headers.resize(std::min<std::size_t>(m_headers.size(), NumberIn(count)));
+    }
+    return m_headers;
+}
+
+const ProfileHeader* HVPROFQVP::FindProfileHeader(std::string_view name)
+{
+    const ProfileHeader* last = nullptr;
+    for (const ProfileHeader& header : LoadProfileHeaders())
+        if (TextOf(header.strProfileName) == name)
+            last = &header;
+    return last;
+}
+
+u32 HVPROFQVP::GetProfileNumber(std::string_view name) const
+{
+    for (const ProfileHeader& header : ReadProfileHeaders())
+        if (TextOf(header.strProfileName) == name)
+            return header.nProfRegNum;
+    return kFactoryDefaultNumber;
+}
+
+u32 HVPROFQVP::Resolve(const char* profileName, u32 number) const
+{
+    return number == kByName ? GetProfileNumber(TextOrEmpty(profileName)) : number;
+}
+
+const Bytes& HVPROFQVP::GetFactoryDefaultDevMode()
+{
+    if (m_factoryDefault.empty())
+        m_factoryDefault = ReadFactoryDefaultDevMode();
+    if (!m_factoryDefault.empty())
+        m_defaultDevModeSize = static_cast<u32>(m_factoryDefault.size());
+    return m_factoryDefault;
+}
+
+u32 HVPROFQVP::FindDefaultDevModeSize() const
+{
+    for (int tries = 0; tries < kDevModeSizeTries; ++tries)
+    {
+        if (const u32 stored = DataSize(kFactoryDefaultNumber, value::kDevMode))
+            return stored;
+        std::wstring name = Values().Name().wide;
+        const PrinterValues::Lease printer = Values().LeasePrinter();
+        const LONG size =
+            printer.handle ? DocumentPropertiesW(m_hOwner, printer.handle, name.data(), nullptr, nullptr, 0)
+                           : 0;
+        if (size > 0)
+            return static_cast<u32>(size);
+        Sleep(kDevModeSizeWaitMs);
+    }
+    return kFallbackDevModeSize;
+}
+
+Bytes HVPROFQVP::ReadFactoryDefaultDevMode()
+{
+    constexpr u32 kUsualSize = dm::kPublicSize + dm::kPrivateSize;
+    if (auto stored = ReadProfileValue(kFactoryDefaultNumber, value::kDevMode, kUsualSize);
+        stored && !stored->data.empty())
+        return std::move(stored->data);
+
+    Bytes devMode(GetDefaultDevModeSize());
+    const PrinterValues::Lease printer = Values().LeasePrinter();
+    if (!printer.handle)
+        return {};
+    const auto info = PrinterInfoW(printer.handle);
+    if (!info || !info->pDevMode)
+        return {};
+    const ConstView source = info.From(info->pDevMode);
+    View(devMode).Fill(source.First(dm::ClaimedSize(source)));
+    return devMode;
+}
+
+} // namespace qv
