@@ -7,6 +7,9 @@
 namespace qv
 {
 
+// FindPrivateBlock, with a line in the debug log.
+View GetPlugInAddr(View devMode, u16 moduleId);
+
 // Replaces the positions in this model's print-size and bin lists by ids that any model understands.
 void ConvertDevMode(const Host& host, View devMode);
 

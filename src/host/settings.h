@@ -49,7 +49,8 @@ inline constexpr Field<u8> bChapterPages{2459};
 // Jobs that the device keeps.
 inline constexpr Bits<u32> nStoredJobKind{240, Bit{0}, Bit{19}};
 inline constexpr Flag<u32> bStoreJob{240, Bit{20}};
-inline constexpr u32 kSecureJob = 10; // of nStoredJobKind
+inline constexpr u32 kPlainJob = 1; // of nStoredJobKind
+inline constexpr u32 kSecureJob = 10;
 
 // A paper or print size that the model does not list.
 struct CustomSize

@@ -243,6 +243,19 @@ private:
     u8* m_data = nullptr;
 };
 
+// A row in a table of fields that are all given their values at once.
+struct FixedValue
+{
+    Scalar field;
+    u32 value;
+};
+
+inline void SetAll(View record, std::span<const FixedValue> values)
+{
+    for (const FixedValue& fixed : values)
+        record.Set(fixed.field, fixed.value);
+}
+
 // The bytes of a number or a plain struct.
 template <class T>
 ByteSpan BytesOf(const T& value)
