@@ -2,6 +2,7 @@
 #include "store/watermark.h"
 
 #include "support/debug_log.h"
+#include "support/handles.h"
 #include "support/language.h"
 #include "support/text.h"
 

@@ -6,6 +6,7 @@
 #include "store/place.h"
 #include "store/watermark_colors.h"
 #include "support/debug_log.h"
+#include "support/guarded.h"
 #include "support/system.h"
 
 #include <cmath>
@@ -88,17 +89,11 @@ using Faces = std::set<std::string>;
 int CALLBACK NoteTrueTypeFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM context)
 {
     Faces& faces = *std::bit_cast<Faces*>(context);
-    // An exception must not pass through Windows' own frames.
-    try
-    {
+    return Guarded(false, [&] {
         if (type & TRUETYPE_FONTTYPE)
             faces.emplace(TextOf(font->lfFaceName));
         return faces.size() < kMaxFaces;
-    }
-    catch (const std::bad_alloc&)
-    {
-        return FALSE;
-    }
+    });
 }
 
 Faces InstalledTrueTypeFaces()

@@ -203,10 +203,11 @@ public:
             std::memmove(m_data, source.Span().data(), size);
     }
 
-    template <class T>
-    void Set(Field<T> field, std::type_identity_t<T> value) const
+    template <class T, std::convertible_to<T> Given = T>
+    void Set(Field<T> field, Given value) const
     {
-        Sub({field.offset, sizeof(T)}).Fill({&value, sizeof(T)});
+        const T stored = static_cast<T>(value);
+        Sub({field.offset, sizeof(T)}).Fill({&stored, sizeof(T)});
     }
     // Serves Flag and Bits too. The bits of `value` that the field has no room for are dropped.
     void Set(Scalar scalar, u32 value) const
