@@ -19,6 +19,9 @@ struct TreeListNode;
 class CApiDriverUIManager
 {
 public:
+    // The result of GetSystemKind on which jobs cannot be printed directly.
+    static constexpr u32 kNoDirectPrintSystem = 3;
+
     virtual ~CApiDriverUIManager() = default;
 
     virtual bool CanChangeSettings() = 0;

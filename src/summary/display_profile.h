@@ -33,6 +33,8 @@ public:
     void OnNotify(NMHDR& header, TextMode ownerMode) const;
 
 private:
+    void Answer(LVITEMA& item) const;
+    void Answer(LVITEMW& item, TextMode ownerMode) const;
     void InsertItems() const;
     std::wstring_view CellText(int row, int column) const;
 

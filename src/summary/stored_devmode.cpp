@@ -1,0 +1,45 @@
+// Reading a profile's device mode for the summary.
+#include "summary/stored_devmode.h"
+
+#include "host/value_names.h"
+#include "support/debug_log.h"
+
+namespace qv::summary
+{
+namespace
+{
+
+constexpr u32 kUsualSize = dm::kPublicSize + dm::kPrivateSize;
+
+// Pads `devMode` with zeros and gives it the sizes of `current`, unless those would cut its chain of blocks.
+bool Enlarge(Bytes& devMode, std::size_t size, ConstView current)
+{
+    if (devMode.size() >= size || !IsSoundDevMode(devMode))
+        return false;
+    const ConstView stored(devMode);
+    if (stored.Get(dm::dmSize) != current.Get(dm::dmSize) || dm::ClaimedSize(stored) > current.Size())
+        return false;
+
+    devMode.resize(std::max(size, current.Size()));
+    View(devMode).Take(dm::dmDriverExtra, current);
+    return true;
+}
+
+} // namespace
+
+Bytes GetProfileDevModeFromRegW(const Host& host, HVPROFQVP& store, std::string_view profileName,
+                                u32 profileNumber)
+{
+    DebugLog("GetProfileDevModeFromRegW - %s, %s\n", std::string(profileName).c_str(), value::kDevMode);
+    std::optional<ProfileValue> stored = store.ReadProfileValue(profileNumber, value::kDevMode, kUsualSize);
+    if (!stored || stored->data.empty())
+        return {};
+
+    // Where the user may not write, the next look enlarges it again.
+    if (Enlarge(stored->data, store.GetDefaultDevModeSize(), host.DevMode()))
+        (void)store.WriteProfileValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
+    DebugLog("GetProfileDevModeFromRegW - END\n");
+    return std::move(stored->data);
+}
+
+} // namespace qv::summary
