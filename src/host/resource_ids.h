@@ -42,7 +42,7 @@ inline constexpr std::uint16_t EditorLayout = 394;
 inline constexpr std::uint16_t PasswordLayout = 254;
 
 // PNG files, as resources of this type.
-inline constexpr wchar_t PictureType[] = L"PNGS";
+inline constexpr char PictureType[] = "PNGS";
 inline constexpr std::uint16_t FirstProfileIcon = 50813; // 32 x 32; the bottom-right pixel's colour is masked
 inline constexpr int ProfileIconCount = 45;              // with consecutive ids
 inline constexpr std::uint16_t LockPicture = 2620;       // RGB(0, 128, 128) is transparent
@@ -109,8 +109,8 @@ inline constexpr int Colors = 181;   // drop-down list: owner-drawn fixed, with 
 inline constexpr int Summary = 1074; // list view: report, unsorted, for columns of 110 and 180 pixels
 
 inline constexpr int NameLabel = 1039;        // static text
-inline constexpr int CommentLabel = 1040;     // static text
-inline constexpr int IconLabel = 1041;        // static text
+inline constexpr int CommentLabel = 1041;     // static text
+inline constexpr int IconLabel = 1040;        // static text
 inline constexpr int ColorLabel = 1043;       // static text
 inline constexpr int SecondColorLabel = 1058; // static text with the same words; a template may hide it
 inline constexpr int SummaryLabel = 1059;     // static text

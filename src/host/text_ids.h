@@ -57,8 +57,8 @@ inline constexpr std::uint16_t ExportWithoutFactoryDefaultQuestion = 1920;
 inline constexpr std::uint16_t AddProfileTitle = 3506;
 inline constexpr std::uint16_t EditProfileTitle = 1930;
 inline constexpr std::uint16_t HeaderNameLabel = 1931;
-inline constexpr std::uint16_t HeaderCommentLabel = 1932;
-inline constexpr std::uint16_t HeaderIconLabel = 1933;
+inline constexpr std::uint16_t HeaderCommentLabel = 1933;
+inline constexpr std::uint16_t HeaderIconLabel = 1932;
 inline constexpr std::uint16_t HeaderColorLabel = 1939;
 inline constexpr std::uint16_t HeaderSummaryLabel = 1928;
 

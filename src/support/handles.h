@@ -28,6 +28,7 @@ using UniqueBrush = Unique<HBRUSH, DeleteObject>;
 using UniqueFont = Unique<HFONT, DeleteObject>;
 using UniquePen = Unique<HPEN, DeleteObject>;
 using UniqueDC = Unique<HDC, DeleteDC>;
+using UniqueWindow = Unique<HWND, DestroyWindow>;
 using UniqueImageList = Unique<HIMAGELIST, ImageList_Destroy>;
 using UniqueKey = Unique<HKEY, RegCloseKey>;
 using UniquePrinter = Unique<HANDLE, ClosePrinter>;
