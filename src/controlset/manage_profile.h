@@ -1,0 +1,55 @@
+// One export or one import of a profile file: the printer's and the disk's side of it. The questions to the
+// user are in transfer.cpp.
+#pragma once
+
+#include "devmode/rebuild.h"
+#include "store/value_store.h"
+
+namespace qv
+{
+
+// What a universal driver calls its model: its own answer, or else the printer's value. Nothing when neither
+// is to be had.
+std::optional<std::wstring> UniversalModelName(const Host& host);
+
+class ManageProfile : Pinned
+{
+public:
+    enum class Opened
+    {
+        Whole,
+        CannotOpen,
+        Refused, // no profile file, or a damaged one
+    };
+
+    // Narrow texts are in `codePage`.
+    ManageProfile(const Host& host, UINT codePage);
+    ~ManageProfile();
+
+    // A name that no profile has is passed over. A failure leaves the file at `path` as it was.
+    Status ExportProfiles(const std::vector<std::string>& names, const PlatformText& path);
+
+    // Reads and checks the whole file, and holds it, unshared, until this object ends.
+    Opened OpenProfile(const PlatformText& path);
+    const ProfileFile& File() const { return m_file; }
+    // The header for one of File's profiles, without a number.
+    ProfileHeader HeaderOf(const FileProfile& profile) const;
+    // The first of File's profiles that has the same name.
+    const FileProfile& FindProfileRecord(const FileProfile& namesake) const;
+    // The values to store for it. Nothing when this printer has no factory default to build on.
+    std::optional<std::vector<ProfileValue>> LoadProfile(const FileProfile& profile);
+
+private:
+    Status ExportProfile(const ProfileHeader& header, FileProfile& profile);
+    std::string LoadDriverName() const;
+    ImportTarget DescribePrinter();
+
+    Host m_host;
+    UINT m_nCodePage;
+    HVPROFQVP m_store;
+    UniqueFile m_hFile;
+    ProfileFile m_file;
+    std::optional<ImportTarget> m_target; // made for the first profile that is loaded
+};
+
+} // namespace qv
