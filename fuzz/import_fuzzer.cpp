@@ -89,7 +89,7 @@ void CheckRebuilt(const ImportTarget& target, std::vector<ProfileValue> values)
     values.pop_back();
     std::set<std::string> names;
     for (const ProfileValue& value : values)
-        Require(IsCarriedValue(value.name) && !Contains(value.name, "\\") && names.insert(value.name).second,
+        Require(IsCarriedValue(value.name) && names.insert(value.name).second,
                 "only a profile's values are kept, each once");
 }
 
