@@ -130,6 +130,8 @@ bool CountedList::WriteData(const HostValues& values, u32 count, ByteSpan data, 
     if (!storedCount)
         return false;
     const u32 formerCount = NumberIn(*storedCount);
+    if (count == formerCount && storedCount->size() == sizeof(count))
+        return put(dataName, data, REG_BINARY);
     if (count > formerCount)
     {
         if (!put(countName, BytesOf(count), REG_DWORD))

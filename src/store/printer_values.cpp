@@ -43,6 +43,14 @@ bool IsGone(DWORD deletionResult)
 
 } // namespace
 
+PlatformText PrinterKeyPath(const PrinterName& keyName, const char* subkey)
+{
+    const std::string front = std::string(value::kPrintersKey) + '\\';
+    const std::string back = subkey ? '\\' + std::string(subkey) : "";
+    return {keyName.isNarrow, front + keyName.narrow + back,
+            ToWide(front, CP_ACP) + keyName.wide + ToWide(back, CP_ACP)};
+}
+
 PrinterValues::PrinterValues(const Host& host, PrinterName name, HANDLE printer)
     : m_host(host), m_name(std::move(name)), m_shared(!host.Collection() || SettleSharedProfiles(host))
 {
@@ -153,18 +161,15 @@ const PrinterName& PrinterValues::KeyName() const
 
 UniqueKey PrinterValues::OpenKeyForDeletion(const char* key) const
 {
-    const std::string front = std::string(value::kPrintersKey) + '\\';
     // The wide platform has only the one subkey, whichever is asked for.
-    const std::string back = key ? '\\' + std::string(m_name.isNarrow ? key : value::kDriverDataKey) : "";
-
+    const PlatformText path =
+        PrinterKeyPath(KeyName(), key && !m_name.isNarrow ? value::kDriverDataKey : key);
     HKEY opened = nullptr;
     const LSTATUS status =
-        m_name.isNarrow
-            ? RegCreateKeyExA(HKEY_LOCAL_MACHINE, (front + KeyName().narrow + back).c_str(), 0, nullptr,
-                              REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &opened, nullptr)
-            : RegCreateKeyExW(HKEY_LOCAL_MACHINE,
-                              (ToWide(front, CP_ACP) + KeyName().wide + ToWide(back, CP_ACP)).c_str(), 0,
-                              nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &opened, nullptr);
+        path.isNarrow ? RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.narrow.c_str(), 0, nullptr,
+                                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &opened, nullptr)
+                      : RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.wide.c_str(), 0, nullptr,
+                                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &opened, nullptr);
     return UniqueKey(status == ERROR_SUCCESS ? opened : nullptr);
 }
 

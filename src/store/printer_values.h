@@ -8,6 +8,9 @@
 namespace qv
 {
 
+// The path under HKEY_LOCAL_MACHINE of a printer's key, or of a subkey of it.
+PlatformText PrinterKeyPath(const PrinterName& keyName, const char* subkey);
+
 struct StoredValue
 {
     Bytes data;   // empty for an absent value

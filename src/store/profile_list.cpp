@@ -5,6 +5,8 @@
 #include "support/debug_log.h"
 #include "support/guarded.h"
 
+#include <utility>
+
 namespace qv
 {
 
@@ -133,7 +135,9 @@ bool CProfilLinkFromToReg::AddFactoryDefaultIfEmpty()
 
 void CProfilLinkFromToReg::SetSharedStore(bool shared)
 {
-    m_bShared = shared;
+    const Place former = PlaceOfProfiles(m_host, std::exchange(m_bShared, shared));
+    if (m_state != State::NotLoaded && PlaceOfProfiles(m_host, shared) != former)
+        Load();
 }
 
 bool CProfilLinkFromToReg::IsReadOnly() const

@@ -43,10 +43,12 @@ public:
     // Gives a list that was loaded and found empty its first header, and saves it. True when it did.
     bool AddFactoryDefaultIfEmpty();
 
-    // Takes effect with the next Load.
+    // A list that was loaded from the other place is loaded anew.
     void SetSharedStore(bool shared);
     // A client cannot change the printer's shared profiles. Save then writes nothing, yet returns true.
     bool IsReadOnly() const;
+    // Whether the list holds what is stored, which it has to before it can be saved.
+    bool IsLoaded() const { return m_state == State::Loaded; }
 
 private:
     using Iterator = std::list<ProfileHeaderNode>::iterator;

@@ -28,4 +28,14 @@ inline bool IsCarriedValue(std::string_view name)
     return IsValidValueName(name) && (name.starts_with(value::kDriverPrefix) || name == value::kColorData);
 }
 
+// A value directory's entry of that name, or null.
+inline const ProfileValueHeader* FindEntry(const std::vector<ProfileValueHeader>& directory,
+                                           std::string_view name)
+{
+    for (const ProfileValueHeader& entry : directory)
+        if (TextOf(entry.strValueName) == name)
+            return &entry;
+    return nullptr;
+}
+
 } // namespace qv

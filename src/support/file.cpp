@@ -59,6 +59,12 @@ Status WriteThrough(HANDLE file, ByteSpan contents)
 
 } // namespace
 
+bool FileExists(const PlatformText& path)
+{
+    return (path.isNarrow ? GetFileAttributesA(path.narrow.c_str())
+                          : GetFileAttributesW(path.wide.c_str())) != INVALID_FILE_ATTRIBUTES;
+}
+
 UniqueFile OpenFileToRead(const PlatformText& path)
 {
     return Open(path, GENERIC_READ, OPEN_EXISTING);

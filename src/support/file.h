@@ -10,6 +10,8 @@
 namespace qv
 {
 
+bool FileExists(const PlatformText& path);
+
 // Without sharing. Null when it does not exist or does not open.
 UniqueFile OpenFileToRead(const PlatformText& path);
 

@@ -13,6 +13,7 @@ enum class Language : u8
 {
     Arabic = 1,
     Bulgarian = 2,
+    Catalan = 3,
     Czech = 5,
     Danish = 6,
     German = 7,

@@ -40,6 +40,13 @@ T& Param(LPARAM lParam)
     return *reinterpret_cast<T*>(lParam); // NOLINT(performance-no-int-to-ptr)
 }
 
+// The notification that a header begins.
+template <class T>
+T& NotificationOf(NMHDR& header)
+{
+    return reinterpret_cast<T&>(header);
+}
+
 // The window that a message's parameter names.
 inline HWND WindowParam(UINT_PTR parameter)
 {
