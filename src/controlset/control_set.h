@@ -1,0 +1,198 @@
+// The page object: all that is done with a printer's profiles, with or without the page's window.
+//
+// The collection owns one for its life, and each export makes one for its call. The operations are defined by
+// subject: control_set.cpp (binding to the host), apply.cpp, edit.cpp, transfer.cpp, summary_node.cpp,
+// printer_rename.cpp, and page/open_page.cpp for the two that open the window.
+#pragma once
+
+#include "controlset/connection.h"
+#include "controlset/page_view.h"
+#include "controlset/tree_list.h"
+#include "store/profile_list.h"
+#include "store/value_store.h"
+
+#include <memory>
+
+namespace qv
+{
+
+class ApiControlSetProfil final : public CApiControlSet
+{
+public:
+    enum class Applied
+    {
+        Yes,
+        Nothing, // no such profile, or it has no device mode
+        Refused, // its device mode is damaged or cannot be read
+    };
+
+    // `resources` serves until the host names its own resource module.
+    explicit ApiControlSetProfil(HMODULE resources = nullptr) : m_hResModule(resources) {}
+    ApiControlSetProfil(const ApiControlSetProfil&) = delete;
+    ApiControlSetProfil& operator=(const ApiControlSetProfil&) = delete;
+    ~ApiControlSetProfil() override;
+
+    // The host's interface.
+    u32 GetKind() override { return kKind; }
+    u32 GetId() override { return kId; }
+    u32 GetNameId() override;
+    u32 GetStyle() override { return 0; }
+    const wchar_t* GetName() override { return L"Profile"; }
+    SIZE* CreatePage(SIZE* size) override;
+    SIZE* GetDefaultSize(SIZE* size) override;
+    void SetPosition(u32, u32) override {}
+    void SetOffset(u32 x, u32 y) override;
+    u32 GetOffsetX() override { return m_nOffsetX; }
+    u32 GetOffsetY() override { return m_nOffsetY; }
+    HICON GetIcon(bool* loaded) override;
+    bool QueryOption(bool) override { return false; }
+    bool QueryWord(u16) override { return true; }
+    bool QueryObject(void*) override { return false; }
+    void SyncPrinterBinding(u32) override;
+    bool StorePrinterName(u32) override;
+    bool IsAvailable() override { return true; }
+    bool IsVisible() override { return true; }
+    void SetCollection(CApiCtrlSetCollection* collection) override { m_host = Host(collection); }
+    CApiCtrlSetCollection* GetCollection() override { return m_host.Collection(); }
+    void DevModeChanged(void*) override {}
+    void NotifyChange(void*) override {}
+    bool IsReady() override { return true; }
+    void SetFlag(bool flag) override { m_bHostFlag = flag; }
+    bool GetFlag() override { return m_bHostFlag; }
+    u32 ReadData(u32, void*, u32) override { return kNoData; }
+    u32 WriteData(u32, void*, u32) override { return kNoData; }
+    bool CanFinish() override { return true; }
+    bool CanAccept(void*) override { return true; }
+    void Notify() override {}
+    void Reset() override {}
+    TreeListNode* GetSummaryNode() override;
+    // The slot behind the interface's: a host text into two buffers of 260 units.
+    virtual bool LoadResString(u32 id, wchar_t* wide, char* narrow);
+
+    // The bodies of RunProfile and RunSaveAsProfile.
+    int RunProfileDialog(HWND parent);
+    bool RunSaveAs(HWND parent);
+
+    // Binding. Everything further down needs one of these two to have succeeded. They fail when the host
+    // lacks one of its records. `hostList` takes the place of a list of the object's own, and stays the
+    // host's.
+    bool InitControlSet(CProfilLinkFromToReg* hostList = nullptr);
+    bool InitForPage();
+    // The page's window is going; what InitForPage made goes with it.
+    void ReleaseFromPage();
+    // Makes the user's choice of store the one for headers, values, summary and bindings alike.
+    bool SwitchProfileStore(bool shared);
+
+    // Applying.
+    Applied ApplyProfileDevMode(const std::string& name, u8 unlocked);
+    void RestoreProfilePrinterRegData(const std::string& name);
+    // Both halves, as the page applies a profile: what the administrator has locked survives.
+    Applied ApplyProfile(const std::string& name);
+    void StoreLoginValues() const;
+
+    // Changing the list. Each of these tells the user of a failure, and then leaves the list as it is stored.
+    bool SaveAsProfile(HWND owner);
+    // Nothing when the user cancelled or the list was not saved. Otherwise the name of the profile that had
+    // to make room, which is empty when none had to.
+    std::optional<std::string> EditProfileHeader(HWND owner, const std::string& name);
+    bool DeleteProfiles(const std::vector<std::string>& names);
+    // Puts the profiles, in this order, behind the one named `after`, or first when that is empty.
+    bool MoveProfiles(const std::vector<std::string>& names, std::string after);
+    bool ImportProfiles(const PlatformText& path);
+    void ExportProfiles(const std::vector<std::string>& names, const PlatformText& path);
+
+    // What the page's window asks.
+    const Host& GetHost() const { return m_host; }
+    HMODULE ResourceModule() const { return m_hResModule; }
+    TextMode Mode() const { return m_mode; }
+    u16 LangId() const { return m_wLangID; }
+    Language PageLanguage() const { return LanguageOf(m_wLangID); }
+    bool IsRightToLeft() const { return m_bRightToLeft; }
+    // From Vista on, the choice of the page's font drops the model's override language.
+    void DropLanguageOverride() { m_wLangID = m_host.LangId(); }
+    const Connection& GetConnection() const { return m_connection; }
+    bool UsesSharedStore() const { return m_bSharedStore; }
+    CProfilLinkFromToReg& List() const { return *m_pProfileList; }
+    const HVPROFQVP& Store() const { return m_store.value(); }
+    std::string FactoryDefaultName() const;
+    void MarkProfilesChanged() { m_bProfilesChanged = true; }
+    bool ProfilesChanged() const { return m_bProfilesChanged; }
+
+    // Sends PSN_SETACTIVE to the host's page, on which it reads the settings and the profiles again.
+    void NotifySheet(UINT_PTR control = 0) const;
+    // The same, if the host's page is the one that shows profiles.
+    void NotifyProfilesChanged() const;
+
+    // A message box in the page's text mode. The caller adds the reading direction, whose rule varies.
+    int ShowMessage(HWND owner, const std::wstring& text, u16 titleId, UINT flags) const;
+
+private:
+    static constexpr u32 kKind = 2;
+    static constexpr u32 kId = 2500;
+    static constexpr u32 kNoData = 0xFFFFFFFF;
+
+    // control_set.cpp
+    bool MayRunCommand() const;
+    void FetchResourceModule();
+    // Also settles language, code page, text mode and reading direction.
+    u16 GetPageTemplateId();
+    void Bind(CProfilLinkFromToReg* hostList);
+    void CreateProfileStore();
+    void EnsurePerUserList() const;
+    void CheckFactoryDefaultDevMode() const;
+    HWND PageWindow() const { return m_pPage ? m_pPage->Window() : nullptr; }
+    // A host text as the message boxes show it: as its narrow copy reads, except in Vietnamese.
+    std::wstring AsShown(const std::wstring& text) const;
+    // Tells the user in Windows' own words, unless `status` is success. Returns whether it is.
+    bool ReportFailure(HWND owner, u16 titleId, Status status) const;
+
+    // printer_rename.cpp
+    std::optional<std::string> RecordedPrinterName() const;
+    void RecordPrinterName() const;
+    void FollowPrinterRename() const;
+
+    // apply.cpp
+    void ResetColorDataIfAbsent(const std::string& name) const;
+    void SetAppliedProfile(std::string_view name, UINT codePage) const;
+
+    // edit.cpp
+    std::optional<ProfileHeader> AddProfileWithDialog(HWND owner);
+    bool AddNewProfile(HWND owner, ProfileHeader& header);
+    std::wstring ReplaceQuestion(std::string_view name) const;
+    std::optional<u32> NumberOf(const std::string& name) const;
+    Status CheckListWritable() const;
+    Status SaveList();
+    // Stores header and values whole, or changes nothing. A profile of the same name is replaced. The header
+    // gets the lowest free number, which need not be that of the profile it replaces.
+    Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values);
+    void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number) const;
+
+    // transfer.cpp
+
+    // summary_node.cpp
+    bool ProfileExists(const std::string& name, UINT codePage) const;
+    std::string NoProfileName(Language language, UINT codePage) const;
+
+    Host m_host;
+    HMODULE m_hResModule;
+    u32 m_nOffsetX = 0;
+    u32 m_nOffsetY = 0;
+    bool m_bHostFlag = false;
+
+    TextMode m_mode;
+    u16 m_wLangID = 0;
+    bool m_bRightToLeft = false;
+
+    bool m_bInitialized = false;
+    Connection m_connection;
+    bool m_bSharedStore = true;
+    bool m_bProfilesChanged = false;
+    std::optional<HVPROFQVP> m_store;
+    std::optional<CProfilLinkFromToReg> m_ownList;
+    CProfilLinkFromToReg* m_pProfileList = nullptr; // the host's, or m_ownList
+
+    CTreeList m_summaryTree;
+    std::unique_ptr<PageView> m_pPage;
+};
+
+} // namespace qv

@@ -1,0 +1,17 @@
+// The printer's own values that a profile carries: taking copies of them, and writing those back.
+#pragma once
+
+#include "controlset/connection.h"
+#include "store/value_store.h"
+
+namespace qv
+{
+
+// The copies for a new profile, under the names that they have in it. What cannot be read is left out.
+std::vector<ProfileValue> SaveProfilePrinterRegData(const Host& host, const Connection& connection,
+                                                    bool sharedStore, UINT codePage);
+
+// Writes a profile's copies back, as far as the user may. A failure is only logged.
+void WriteBackPrinterData(const Host& host, const HVPROFQVP& store, u32 number, const Connection& connection);
+
+} // namespace qv

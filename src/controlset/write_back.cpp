@@ -1,0 +1,122 @@
+// Writes a profile's copies of the printer's values back.
+#include "controlset/printer_data.h"
+
+#include "host/settings.h"
+#include "support/debug_log.h"
+
+namespace qv
+{
+namespace
+{
+
+// The blocks that the debug log reports along with a value whose name holds the text.
+struct RelatedBlock
+{
+    const char* namePart;
+    u16 moduleId;
+};
+
+constexpr RelatedBlock kRelatedBlocks[] = {
+    {"HvWMark", PRIVATE_DATA_ID_PROLOGEPILOG},
+    {"HvWMark", PRIVATE_DATA_ID_WATERMARK},
+    {"HvSecurityWmark", PRIVATE_DATA_ID_SECURITYWMARK},
+    {"HvSecurityPkg", PRIVATE_DATA_ID_SECURITYPKG},
+};
+
+// These are each user's own even among the shared profiles.
+bool IsColorValue(std::string_view name)
+{
+    return Contains(name, value::kColorList) || Contains(name, value::kColorData);
+}
+
+void ReverseRecords(View data, std::size_t recordSize, std::size_t count)
+{
+    const Bytes former = data.Sub({0, count * recordSize}).ToBytes();
+    for (std::size_t i = 0; i < count && !former.empty(); ++i)
+        data.Sub({i * recordSize, recordSize}).Fill(ConstView(former).From((count - 1 - i) * recordSize));
+}
+
+void FixUp(ProfileValue& stored, u16 layoutVersion)
+{
+    constexpr Field<i32> kCount{0};
+    const View data(stored.data);
+    if (Contains(stored.name, value::kCustomPaperCount) && data.Get(kCount) == -1)
+        data.Set(kCount, 0);
+    if (layoutVersion >= settings::kLayoutWithReversedMarks)
+        return;
+    if (Contains(stored.name, value::kWatermarkData))
+        ReverseRecords(data, watermark::kSize, watermark::kPredefinedCount);
+    if (Contains(stored.name, value::kSecurityWatermarkData))
+        ReverseRecords(data, security_watermark::kSize, security_watermark::kPredefinedCount);
+}
+
+void LogValue(const Host& host, const std::string& name)
+{
+    if (!IsDebugLogOn())
+        return;
+    for (const ConstView found : BlocksBehindMain(host.DevMode()))
+        for (const RelatedBlock& related : kRelatedBlocks)
+            if (found.Get(block::wModuleId) == related.moduleId && Contains(name, related.namePart))
+                DebugLog("Found - %s\n", BlockName(related.moduleId));
+    DebugLog("RestoreProfilePrinterRegData - %s\n", name.c_str());
+}
+
+// Where each of a profile's values goes, if anywhere.
+class Destinations
+{
+public:
+    Destinations(const Host& host, const Connection& connection)
+        : m_isClient(connection.isClient), m_hostIsClient(host.IsClientConnection()),
+          m_ownProfiles(!UsesSharedProfiles(host)),
+          m_administrator(!m_isClient && OpenPrinterByName(connection.printer, PRINTER_ACCESS_ADMINISTER))
+    {
+    }
+
+    std::optional<Place> Of(std::string_view name) const
+    {
+        // The setup describes the device as it was installed, and is no user's setting.
+        if (name == value::kDevMode || name == value::kProfileSetup)
+            return std::nullopt;
+        const bool usersOwn = m_ownProfiles || IsColorValue(name);
+        if (m_isClient && !usersOwn)
+            return std::nullopt;
+        if (m_hostIsClient && usersOwn)
+            return Place::PerUser;
+        return m_administrator ? std::optional(Place::Printer) : std::nullopt;
+    }
+
+private:
+    bool m_isClient;
+    bool m_hostIsClient;
+    bool m_ownProfiles;
+    bool m_administrator;
+};
+
+} // namespace
+
+void WriteBackPrinterData(const Host& host, const HVPROFQVP& store, u32 number, const Connection& connection)
+{
+    const auto directory = store.EnumProfileRegValue(number);
+    if (!directory)
+        return;
+    const Destinations destinations(host, connection);
+    const u16 layoutVersion = host.Settings().Get(block::wLayoutVersion);
+
+    for (const ProfileValueHeader& entry : *directory)
+    {
+        const std::optional<Place> place = destinations.Of(TextOf(entry.strValueName));
+        std::optional<ProfileValue> stored = place ? store.ReadProfileValue(number, entry) : std::nullopt;
+        if (!place || !stored || stored->data.empty())
+            continue;
+        FixUp(*stored, layoutVersion);
+        LogValue(host, stored->name);
+        if (HostValues(host, *place).Write(stored->name.c_str(), stored->data))
+            continue;
+        if (*place == Place::PerUser)
+            DebugLog("SetUserReg Error %ld\n", 0L);
+        else
+            DebugLog("SetPrinterData Error %ld\n", 1L);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,27 @@
+// Which of the page's buttons are enabled in which state.
+#include "page/button_rules.h"
+
+#include "host/records.h"
+
+namespace qv
+{
+
+Buttons EnabledButtons(const PageState& state)
+{
+    const bool full = state.rows + (state.factoryDefaultHidden ? 1 : 0) >= static_cast<int>(kMaxProfiles);
+    // Apply with no row selected only has the host refresh its page.
+    if (state.selected == 0)
+        return {.addAndImport = !state.sharedOnClient && !full, .apply = full};
+
+    const bool mayChange = !state.sharedOnClient && !state.earlyClient;
+    const bool single = state.selected == 1;
+    return {
+        .addAndImport = mayChange && !full,
+        .edit = mayChange && single && !state.factoryDefaultSelected,
+        .remove = mayChange && !state.factoryDefaultSelected,
+        .apply = single,
+        .exportFile = !(single && state.factoryDefaultSelected) && (mayChange || state.rows > 1),
+    };
+}
+
+} // namespace qv

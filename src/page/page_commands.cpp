@@ -1,0 +1,229 @@
+// The profile page: its commands.
+#include "page/profile_page.h"
+
+#include "dialogs/app_profile_dlg.h"
+#include "host/resource_ids.h"
+#include "host/text_ids.h"
+#include "store/app_profiles.h"
+#include "support/debug_log.h"
+#include "support/file.h"
+#include "support/guarded.h"
+
+namespace qv
+{
+namespace
+{
+
+using namespace ctl::page;
+
+constexpr INT_PTR kClosed = 1; // the page's result, by whichever button it was closed
+
+// The host knows the notification that follows an Apply by this control id.
+constexpr UINT_PTR kAppliedNotification = 1016;
+
+} // namespace
+
+// While a command runs, and shows dialogs of its own, the buttons are off, so that no hot key starts another.
+// Apply shows none, and leaves its own button off until the selection changes.
+void ProfilePage::OnPageCommand(int id, int code)
+{
+    if (!m_bBound)
+    {
+        if (id == Ok || id == Cancel)
+            EndDialog(m_hDlg, kClosed);
+        return;
+    }
+    if (IsOneOf(id, {Add, Delete, Edit, Import, Export, Apply, Ok}))
+        MakeOkTheDefault();
+    if (id == Apply)
+    {
+        OnApply();
+        return;
+    }
+
+    const bool mayEdit = IsDlgItemEnabled(m_hDlg, Edit);
+    const HWND focus = GetFocus();
+    DisableProfileButtons();
+    const ScopeExit restoreButtons([&] {
+        Guarded([&] { UpdateProfileButtons(); });
+        // A button that is disabled drops the focus, and the page would then be deaf to the keyboard.
+        if (focus && !GetFocus() && IsWindowVisible(m_hDlg))
+            SetFocus(IsWindowEnabled(focus) ? focus : m_rows.Window());
+    });
+    if (id == ProfileList && code == LBN_SELCHANGE)
+        m_detailedProfile.reset();
+    DeferringDetails([&] { RunCommand(id == ProfileList && code == LBN_DBLCLK && mayEdit ? Edit : id); });
+}
+
+void ProfilePage::RunCommand(int id)
+{
+    switch (id)
+    {
+    case Ok:
+        OnOk();
+        break;
+    case Cancel:
+        OnCancel();
+        break;
+    case Add:
+        OnAdd();
+        break;
+    case Delete:
+        OnDelete();
+        break;
+    case Edit:
+        EditSelectedProfile();
+        break;
+    case Import:
+        OnImport();
+        break;
+    case Export:
+        OnExport();
+        break;
+    case SharedStore:
+    case OwnStore:
+        SwitchProfileStore(id == SharedStore);
+        break;
+    case RenewHotKeys:
+        ReRegisterPageHotKeys();
+        break;
+    case Bindings:
+        CAppProfileDlg().DoModal(m_hDlg, m_host);
+        break;
+    default:
+        break;
+    }
+}
+
+// False when no row is selected.
+bool ProfilePage::ApplySelectedProfile()
+{
+    const std::optional<int> row = m_rows.CurrentRow();
+    if (!row)
+    {
+        DebugLog("Not selected.\n");
+        return false;
+    }
+    DebugLog("IDC_BUTTON_PROFILE_APPLY\n");
+    if (m_owner.ApplyProfile(m_rows.NameOf(*row)) != ApiControlSetProfil::Applied::Refused)
+    {
+        DisableDlgItem(m_hDlg, Apply);
+        SetFocus(m_hDlg);
+    }
+    return true;
+}
+
+void ProfilePage::OnApply()
+{
+    const bool selected = ApplySelectedProfile();
+    m_owner.NotifySheet(kAppliedNotification);
+    if (!selected)
+        return;
+    m_host.Sheet().NotifyPageChanged(m_host.Sheet().GetPageId(), 0);
+    m_owner.StoreLoginValues();
+}
+
+void ProfilePage::OnOk()
+{
+    if (!ApplySelectedProfile())
+    {
+        OnCancel();
+        return;
+    }
+    m_owner.StoreLoginValues();
+    EndDialog(m_hDlg, kClosed);
+}
+
+void ProfilePage::OnCancel() const
+{
+    if (m_owner.ProfilesChanged())
+        m_owner.NotifyProfilesChanged();
+    EndDialog(m_hDlg, kClosed);
+}
+
+void ProfilePage::OnAdd()
+{
+    m_owner.SaveAsProfile(m_hDlg);
+    FollowList();
+}
+
+void ProfilePage::OnDelete()
+{
+    if (!Confirm(text::DeleteProfilesQuestion, text::ControlSetName, MB_DEFBUTTON2))
+        return;
+    std::vector<std::string> names = m_rows.SelectedNames();
+    std::erase(names, m_owner.FactoryDefaultName());
+    const bool deleted = m_owner.DeleteProfiles(names);
+    RefillProfileRows();
+    m_summary.ClearListView();
+    if (deleted)
+        SyncAppProfiles(m_host);
+}
+
+void ProfilePage::EditSelectedProfile()
+{
+    const std::optional<int> row = m_rows.FocusedRow();
+    if (!row)
+        return;
+    const std::optional<std::string> replaced = m_owner.EditProfileHeader(m_hDlg, m_rows.NameOf(*row));
+    // The edited profile has moved up when the one that it replaced stood above it.
+    const std::optional<int> gone =
+        replaced && !replaced->empty() ? m_rows.FindProfileRow(*replaced) : std::nullopt;
+    RefillProfileRows();
+    m_rows.Select(gone && *gone < *row ? *row - 1 : *row);
+    SyncAppProfiles(m_host);
+}
+
+void ProfilePage::OnImport()
+{
+    if (m_owner.List().Profiles().size() >= kMaxProfiles)
+        return;
+    const std::optional<PlatformText> path = AskForFile(Transfer::Import);
+    if (!path)
+        return;
+    m_owner.MarkProfilesChanged();
+    m_owner.ImportProfiles(*path);
+    FollowList();
+}
+
+void ProfilePage::OnExport()
+{
+    const std::optional<PlatformText> path = AskForFile(Transfer::Export);
+    if (!path || (FileExists(*path) && !Confirm(text::OverwriteFileQuestion, text::ExportTitle)))
+        return;
+    std::vector<std::string> names = m_rows.SelectedNames();
+    const bool withFactoryDefault = std::erase(names, m_owner.FactoryDefaultName()) != 0;
+    if (!withFactoryDefault || Confirm(text::ExportWithoutFactoryDefaultQuestion, text::ExportTitle))
+        m_owner.ExportProfiles(names, *path);
+}
+
+void ProfilePage::SwitchProfileStore(bool shared)
+{
+    if (shared == m_owner.UsesSharedStore() || !m_owner.SwitchProfileStore(shared))
+        return;
+    ShowStoreLabel();
+    RefillProfileRows();
+    m_summary.ClearListView();
+    m_rows.Select(0);
+}
+
+void ProfilePage::ReRegisterPageHotKeys()
+{
+    m_hotKeys.UnregisterPageHotKeys(m_hDlg);
+    m_hotKeys.RegisterPageHotKeys(m_hDlg, m_owner.PageLanguage());
+}
+
+std::optional<PlatformText> ProfilePage::AskForFile(Transfer transfer)
+{
+    m_bFileDialogOpen = true;
+    const ScopeExit closed([&] { m_bFileDialogOpen = false; });
+    return AskForProfileFile(m_hDlg, m_host, m_owner.Mode(), transfer);
+}
+
+bool ProfilePage::Confirm(u16 questionId, u16 titleId, UINT flags) const
+{
+    flags |= MB_YESNO | MB_ICONEXCLAMATION | ReadingFlags(IsRightToLeftLanguage(m_owner.PageLanguage()));
+    return m_owner.ShowMessage(m_hDlg, m_host.Text(questionId), titleId, flags) == IDYES;
+}
+
+} // namespace qv
