@@ -1,6 +1,7 @@
 // The library's entry, the class factory and the registration commands. See host/exports.h.
 #include "host/exports.h"
 
+#include "frame/collection.h"
 #include "frame/feature_set.h"
 #include "frame/registration.h"
 #include "store/value_store.h"
@@ -23,6 +24,11 @@ void* Make()
     return static_cast<Interface*>(new (std::nothrow) Class());
 }
 
+void* MakeCollection()
+{
+    return static_cast<CApiCtrlSetCollection*>(new (std::nothrow) CControlSetProfil(ModuleInstance()));
+}
+
 struct ExportedClass
 {
     const char* name;
@@ -31,6 +37,7 @@ struct ExportedClass
 
 constexpr ExportedClass kClasses[] = {
     {kFeatureSetClass, Make<CApiProfil, CProfil>},
+    {kCollectionClass, MakeCollection},
     {"CProfilLinkFromToReg", Make<CApiProfilLinkFromToReg, CProfilLinkFromToReg>},
     {"HVPROFQVP", Make<CApiHVPROFQVP, HVPROFQVP>},
 };
