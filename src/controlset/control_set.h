@@ -16,6 +16,8 @@
 namespace qv
 {
 
+class ManageProfile;
+
 class ApiControlSetProfil final : public CApiControlSet
 {
 public:
@@ -98,6 +100,7 @@ public:
     bool DeleteProfiles(const std::vector<std::string>& names);
     // Puts the profiles, in this order, behind the one named `after`, or first when that is empty.
     bool MoveProfiles(const std::vector<std::string>& names, std::string after);
+    // Needs the page's window. The profiles that were taken before a failure stay.
     bool ImportProfiles(const PlatformText& path);
     void ExportProfiles(const std::vector<std::string>& names, const PlatformText& path);
 
@@ -168,6 +171,14 @@ private:
     void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number) const;
 
     // transfer.cpp
+    class ImportRows;
+    // False, once the user has been told or asked, for a file that is not to be imported.
+    bool OpenForImport(ManageProfile& source, const PlatformText& path) const;
+    bool IsOtherModelProfile(std::string_view modelName, u16 driverVersion) const;
+    int AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows) const;
+    Status AddImportedProfile(ProfileHeader header, const std::optional<std::vector<ProfileValue>>& values,
+                              ImportRows& rows);
+    int ShowImportMessage(const std::wstring& text, UINT buttons) const;
 
     // summary_node.cpp
     bool ProfileExists(const std::string& name, UINT codePage) const;

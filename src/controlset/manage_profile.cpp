@@ -187,7 +187,7 @@ std::optional<std::vector<ProfileValue>> ManageProfile::LoadProfile(const FilePr
         m_target = DescribePrinter();
     if (!IsSoundDevMode(m_target->factoryDefault))
         return std::nullopt;
-    return RebuildProfile(*m_target, profile);
+    return RebuildProfile(*m_target, FindProfileRecord(profile));
 }
 
 ImportTarget ManageProfile::DescribePrinter()

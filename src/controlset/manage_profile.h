@@ -34,14 +34,14 @@ public:
     const ProfileFile& File() const { return m_file; }
     // The header for one of File's profiles, without a number.
     ProfileHeader HeaderOf(const FileProfile& profile) const;
-    // The first of File's profiles that has the same name.
-    const FileProfile& FindProfileRecord(const FileProfile& namesake) const;
     // The values to store for it. Nothing when this printer has no factory default to build on.
     std::optional<std::vector<ProfileValue>> LoadProfile(const FileProfile& profile);
 
 private:
     Status ExportProfile(const ProfileHeader& header, FileProfile& profile);
     std::string LoadDriverName() const;
+    // Records are looked up by name, so of several with one name the first stands for all.
+    const FileProfile& FindProfileRecord(const FileProfile& namesake) const;
     ImportTarget DescribePrinter();
 
     Host m_host;

@@ -1,18 +1,169 @@
-// The page object carries profiles to and from profile files.
+// The page object carries profiles to and from profile files, and asks the user what has to be asked.
 #include "controlset/control_set.h"
+
+#include "controlset/manage_profile.h"
+#include "host/text_ids.h"
+#include "store/app_profiles.h"
+#include "support/debug_log.h"
+#include "support/window.h"
+
+#include <utility>
 
 namespace qv
 {
-
-bool ApiControlSetProfil::ImportProfiles(const PlatformText& /*path*/)
+namespace
 {
-    return ReportFailure(PageWindow(), 0, Status(ERROR_CALL_NOT_IMPLEMENTED));
+
+constexpr int kMaxOwnProfiles = kMaxProfiles - 1;
+
+void LogHeader(const ProfileHeader& header)
+{
+    DebugLog("strProfileName = %s\n", header.strProfileName);
+    DebugLog("strProfileInfo = %s\n", header.strProfileInfo);
+    DebugLog("nProfileIcon = %d\n", header.nProfileIcon);
+    DebugLog("rgbIconColor = %lu\n", COLORREF{header.rgbIconColor});
+    DebugLog("nProfRegNum = %d\n", header.nProfRegNum);
 }
 
-void ApiControlSetProfil::ExportProfiles(const std::vector<std::string>& /*names*/,
-                                         const PlatformText& /*path*/)
+} // namespace
+
+// The page's rows during an import. Showing a profile means building its summary, so they catch up only when
+// the user gets to see them: behind a message, and at the end.
+class ApiControlSetProfil::ImportRows
 {
-    ReportFailure(PageWindow(), 0, Status(ERROR_CALL_NOT_IMPLEMENTED));
+public:
+    ImportRows(PageView& page, bool hidesFactoryDefault)
+        : m_page(page), m_count(page.RowCount() + (hidesFactoryDefault ? 1 : 0))
+    {
+    }
+
+    bool IsFull() const { return m_count > kMaxOwnProfiles; }
+
+    void Add(const std::string& name, bool replacing)
+    {
+        m_unshown = name;
+        m_count += replacing ? 0 : 1;
+    }
+
+    void CatchUp()
+    {
+        if (!m_unshown.empty())
+            m_page.ShowNewProfile(std::exchange(m_unshown, {}));
+    }
+
+private:
+    PageView& m_page;
+    int m_count; // the factory default's included, shown or not
+    std::string m_unshown;
+};
+
+void ApiControlSetProfil::ExportProfiles(const std::vector<std::string>& names, const PlatformText& path)
+{
+    const Status status = ManageProfile(m_host, m_mode.codePage).ExportProfiles(names, path);
+    ReportFailure(PageWindow(), text::ExportTitle, status);
+}
+
+bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)
+{
+    if (!PageWindow() || !ReportFailure(PageWindow(), text::ImportTitle, CheckListWritable()))
+        return false;
+    ManageProfile source(m_host, m_mode.codePage);
+    if (!OpenForImport(source, path))
+        return false;
+
+    ImportRows rows(*m_pPage, m_host.Model().Get(model::bHideFactoryDefault));
+    Status status;
+    for (const FileProfile& profile : source.File().profiles)
+    {
+        if (rows.IsFull())
+        {
+            rows.CatchUp();
+            ShowImportMessage(Format(m_host.Text(text::TooManyProfiles).c_str(), kMaxOwnProfiles), MB_OK);
+            break;
+        }
+        const ProfileHeader header = source.HeaderOf(profile);
+        const int answer = AskToImport(header, &profile == &source.File().profiles.back(), rows);
+        if (answer == IDYES)
+            status = AddImportedProfile(header, source.LoadProfile(profile), rows);
+        if (answer == IDCANCEL || !status)
+            break;
+    }
+    rows.CatchUp();
+    return ReportFailure(PageWindow(), text::ImportTitle, status);
+}
+
+bool ApiControlSetProfil::OpenForImport(ManageProfile& source, const PlatformText& path) const
+{
+    const ManageProfile::Opened opened = source.OpenProfile(path);
+    if (opened == ManageProfile::Opened::Refused)
+        MessageBoxIn(m_mode, PageWindow(), m_host.Text(text::NotAProfileFile), m_host.Text(text::ImportTitle),
+                     MB_OK | MB_ICONEXCLAMATION | ReadingFlags(IsRightToLeftLanguage(PageLanguage())));
+    if (opened != ManageProfile::Opened::Whole)
+        return false;
+
+    const ProfileFileHeader& header = source.File().header;
+    return !IsOtherModelProfile(TextOf(header.strModelName), header.wDriverVersion) ||
+           ShowImportMessage(m_host.Text(text::OtherModelQuestion), MB_YESNOCANCEL | MB_DEFBUTTON2) == IDYES;
+}
+
+bool ApiControlSetProfil::IsOtherModelProfile(std::string_view modelName, u16 driverVersion) const
+{
+    if (!m_host.HasRecords())
+        return false;
+    if (driverVersion != m_host.DevMode().Get(dm::dmDriverVersion))
+        return true;
+    const std::optional<std::wstring> own = m_host.Driver().IsUniversalDriver()
+                                                ? UniversalModelName(m_host)
+                                                : TextOrEmpty(m_host.Driver().GetModelName());
+    return own && m_mode.ToNarrow(*own) != modelName;
+}
+
+// IDYES to take the profile, IDNO to pass over it, IDCANCEL to end the import.
+int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows) const
+{
+    LogHeader(header);
+    const std::string name = header.strProfileName;
+    const std::string reserved = FactoryDefaultName();
+    DebugLog("[%s], [%s]\n", reserved.c_str(), name.c_str());
+    if (name.empty() || name == reserved || name == value::kFactoryDefault)
+        return IDNO;
+    if (!NumberOf(name))
+        return IDYES;
+
+    rows.CatchUp();
+    return ShowMessage(PageWindow(), ReplaceQuestion(name), text::ImportTitle,
+                       (isLast ? MB_YESNO : MB_YESNOCANCEL) | MB_ICONEXCLAMATION | MB_DEFBUTTON2 |
+                           ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage())));
+}
+
+Status ApiControlSetProfil::AddImportedProfile(ProfileHeader header,
+                                               const std::optional<std::vector<ProfileValue>>& values,
+                                               ImportRows& rows)
+{
+    if (!values)
+        return Status(ERROR_INVALID_DATA);
+    const std::optional<u32> replaced = NumberOf(header.strProfileName);
+    if (const Status status = StoreProfile(header, *values); !status)
+        return status;
+
+    // At once: the file's next profile may get the number that has just come free.
+    if (replaced && replaced != header.nProfRegNum)
+        RebindAppProfiles(m_host, *replaced, header.nProfRegNum);
+    rows.Add(header.strProfileName, replaced.has_value());
+    return {};
+}
+
+// Unlike the page's other messages these go by the host's own language, and keep its wide texts for the
+// languages that read from the right.
+int ApiControlSetProfil::ShowImportMessage(const std::wstring& text, UINT buttons) const
+{
+    const Language language = LanguageOf(m_host.LangId());
+    const auto shown = [&](const std::wstring& wide) {
+        return IsRightToLeftLanguage(language) ? wide : AsShown(wide);
+    };
+    return MessageBoxIn(m_mode, PageWindow(), shown(text), shown(m_host.Text(text::ImportTitle)),
+                        buttons | MB_ICONEXCLAMATION |
+                            ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(language)));
 }
 
 } // namespace qv
