@@ -75,6 +75,8 @@ qv_start_desktop() {
     (
         qv_use_desktop "$folder"
         wineserver -p
+        # There is no window manager, and Wine would wait two seconds for one whenever a window closes.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >&2
         exec wine cmd /k "rundll32 & echo ready"
     ) 0<>"$folder/input" 1<>"$folder/ready" 2>>"$folder/log" &
     if ! read -r -t 120 <"$folder/ready"; then
