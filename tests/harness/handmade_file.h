@@ -81,7 +81,7 @@ struct Profile
     std::string model;
 };
 
-inline Bytes Record(const Profile& profile)
+inline Bytes FileRecord(const Profile& profile)
 {
     return Join({Padded(profile.name, 32), Dword(profile.icon), Dword(profile.color),
                  Padded(profile.comment, 512), Dword(0), Dword(profile.numbers.size()),

@@ -138,16 +138,16 @@ std::vector<u32> IdsOf(const Entries& entries)
 Bytes SampleFile()
 {
     return Join({Header(2, "Model 7", 0x0605, 17),
-                 Record({.name = "Draft",
-                         .numbers = Join({Number(6, 2), Number(13, 0xFFFFFFFD)}),
-                         .buffers = Join({Buffer(69, {7, 8}), Buffer(201, Block(20000, 20, 9))}),
-                         .values = Join({Value("HvA", {1, 2, 3}, 0), Value("HvB", Dword(5), 4)}),
-                         .setup = Value("_Setup", {4, 5}),
-                         .comment = "Saves toner",
-                         .icon = 44,
-                         .color = 0x00FF8000,
-                         .model = "Model 7a"}),
-                 Record({.name = "Plain"})});
+                 FileRecord({.name = "Draft",
+                             .numbers = Join({Number(6, 2), Number(13, 0xFFFFFFFD)}),
+                             .buffers = Join({Buffer(69, {7, 8}), Buffer(201, Block(20000, 20, 9))}),
+                             .values = Join({Value("HvA", {1, 2, 3}, 0), Value("HvB", Dword(5), 4)}),
+                             .setup = Value("_Setup", {4, 5}),
+                             .comment = "Saves toner",
+                             .icon = 44,
+                             .color = 0x00FF8000,
+                             .model = "Model 7a"}),
+                 FileRecord({.name = "Plain"})});
 }
 
 TEST(ProfileFileFields, EachNumberTravelsUnderItsId)
@@ -251,7 +251,7 @@ TEST(ProfileFile, IsReadFromHandmadeBytes)
 
 TEST(ProfileFile, ANegativeCountMeansNoProfiles)
 {
-    EXPECT_TRUE(ReadProfileFile(Join({Header(0xFFFF), Record({"Unlisted"})})).value().profiles.empty());
+    EXPECT_TRUE(ReadProfileFile(Join({Header(0xFFFF), FileRecord({"Unlisted"})})).value().profiles.empty());
 }
 
 TEST(ProfileFile, CutShortAtAnyByteIsRefused)
@@ -265,7 +265,7 @@ TEST(ProfileFile, WithAnythingThatDoesNotFitIsRefused)
 {
     const auto withRecord = [](const Profile& profile) {
         // Enough follows for a reader that minds only the file's end.
-        return Join({Header(2), Record(profile), Record({"Next"})});
+        return Join({Header(2), FileRecord(profile), FileRecord({"Next"})});
     };
     const auto patched = [](std::size_t offset, const Bytes& bytes) {
         Bytes file = SampleFile();
