@@ -13,38 +13,38 @@ namespace standin
 namespace
 {
 
-constexpr Option kLetter{text::PaperLetter, DMPAPER_LETTER, 2159, 2794};
-constexpr Option kLegal{text::PaperLegal, DMPAPER_LEGAL, 2159, 3556};
-constexpr Option kTabloid{text::PaperTabloid, DMPAPER_TABLOID, 2794, 4318};
-constexpr Option kExecutive{text::PaperExecutive, DMPAPER_EXECUTIVE, 1842, 2667};
-constexpr Option kA3{text::PaperA3, DMPAPER_A3, 2970, 4200};
-constexpr Option kA4{text::PaperA4, DMPAPER_A4, 2100, 2970};
-constexpr Option kA5{text::PaperA5, DMPAPER_A5, 1480, 2100};
-constexpr Option kA6{text::PaperA6, DMPAPER_A6, 1050, 1480};
-constexpr Option kB5{text::PaperB5, DMPAPER_B5, 1820, 2570};
-constexpr Option kEnvelope{text::PaperEnvelopeDL, DMPAPER_ENV_DL, 1100, 2200};
+constexpr Option kLetter{option_text::PaperLetter, DMPAPER_LETTER, 2159, 2794};
+constexpr Option kLegal{option_text::PaperLegal, DMPAPER_LEGAL, 2159, 3556};
+constexpr Option kTabloid{option_text::PaperTabloid, DMPAPER_TABLOID, 2794, 4318};
+constexpr Option kExecutive{option_text::PaperExecutive, DMPAPER_EXECUTIVE, 1842, 2667};
+constexpr Option kA3{option_text::PaperA3, DMPAPER_A3, 2970, 4200};
+constexpr Option kA4{option_text::PaperA4, DMPAPER_A4, 2100, 2970};
+constexpr Option kA5{option_text::PaperA5, DMPAPER_A5, 1480, 2100};
+constexpr Option kA6{option_text::PaperA6, DMPAPER_A6, 1050, 1480};
+constexpr Option kB5{option_text::PaperB5, DMPAPER_B5, 1820, 2570};
+constexpr Option kEnvelope{option_text::PaperEnvelopeDL, DMPAPER_ENV_DL, 1100, 2200};
 
-constexpr Option kAutoSource{text::SourceAuto, DMBIN_AUTO};
-constexpr Option kManualFeed{text::SourceManual, DMBIN_MANUAL};
-constexpr Option kTray1{text::SourceTray1, 257};
-constexpr Option kTray2{text::SourceTray2, 258};
-constexpr Option kTray3{text::SourceTray3, 259};
+constexpr Option kAutoSource{option_text::SourceAuto, DMBIN_AUTO};
+constexpr Option kManualFeed{option_text::SourceManual, DMBIN_MANUAL};
+constexpr Option kTray1{option_text::SourceTray1, 257};
+constexpr Option kTray2{option_text::SourceTray2, 258};
+constexpr Option kTray3{option_text::SourceTray3, 259};
 
-constexpr Option kStandardBin{text::BinStandard, 1};
-constexpr Option kFaceUpBin{text::BinFaceUp, 2};
-constexpr Option kFinisher{text::BinFinisher, 3};
-constexpr Option kSideBin{text::BinSide, 4};
+constexpr Option kStandardBin{option_text::BinStandard, 1};
+constexpr Option kFaceUpBin{option_text::BinFaceUp, 2};
+constexpr Option kFinisher{option_text::BinFinisher, 3};
+constexpr Option kSideBin{option_text::BinSide, 4};
 
-constexpr Option k300Dpi{text::Dpi300, 300};
-constexpr Option k600Dpi{text::Dpi600, 600};
-constexpr Option k1200Dpi{text::Dpi1200, 1200};
+constexpr Option k300Dpi{option_text::Dpi300, 300};
+constexpr Option k600Dpi{option_text::Dpi600, 600};
+constexpr Option k1200Dpi{option_text::Dpi1200, 1200};
 
-constexpr Option kPlain{text::MediaPlain, DMMEDIA_STANDARD};
-constexpr Option kTransparency{text::MediaTransparency, DMMEDIA_TRANSPARENCY};
-constexpr Option kGlossy{text::MediaGlossy, DMMEDIA_GLOSSY};
-constexpr Option kThick{text::MediaThick, 257};
-constexpr Option kRecycled{text::MediaRecycled, 258};
-constexpr Option kLabels{text::MediaLabels, 259};
+constexpr Option kPlain{option_text::MediaPlain, DMMEDIA_STANDARD};
+constexpr Option kTransparency{option_text::MediaTransparency, DMMEDIA_TRANSPARENCY};
+constexpr Option kGlossy{option_text::MediaGlossy, DMMEDIA_GLOSSY};
+constexpr Option kThick{option_text::MediaThick, 257};
+constexpr Option kRecycled{option_text::MediaRecycled, 258};
+constexpr Option kLabels{option_text::MediaLabels, 259};
 
 // The values of settings::wQuality.
 constexpr i16 kDraftQuality = 0;

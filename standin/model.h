@@ -36,6 +36,11 @@ struct Model
 const Model& SampleColor();
 const Model& SampleMono();
 
+inline std::vector<const Model*> SampleModels()
+{
+    return {&SampleColor(), &SampleMono()};
+}
+
 using OptionRecords = std::map<Feature, std::vector<Bytes>>;
 
 Bytes MakeModelInfo();

@@ -101,7 +101,7 @@ const Model* ModelOfPrinter(const std::wstring& name)
     if (!printer)
         return nullptr;
     const auto info = PrinterInfoW(printer.get());
-    for (const Model* model : {&SampleColor(), &SampleMono()})
+    for (const Model* model : SampleModels())
         if (info && model->name == TextOrEmpty<wchar_t>(info->pDriverName))
             return model;
     return nullptr;

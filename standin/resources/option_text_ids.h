@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace standin::text
+namespace standin::option_text
 {
 
 inline constexpr std::uint16_t PaperLetter = 20000;
@@ -39,4 +39,4 @@ inline constexpr std::uint16_t Dpi300 = 20400;
 inline constexpr std::uint16_t Dpi600 = 20401;
 inline constexpr std::uint16_t Dpi1200 = 20402;
 
-} // namespace standin::text
+} // namespace standin::option_text
