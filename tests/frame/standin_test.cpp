@@ -55,6 +55,52 @@ TEST_F(StandIn, AWriteThroughAStalePointerFailsTheTest)
     EXPECT_NONFATAL_FAILURE(writeLate(), "stale pointer");
 }
 
+TEST_F(StandIn, OpeningThePageLeavesTheUsersSettingsAlone)
+{
+    const std::pair<const char*, void (*)(TestHost&)> cases[] = {
+        {"local", [](TestHost&) {}},
+        {"client, shared", [](TestHost& each) { each.ConnectAsClient(Place::Printer); }},
+        {"client, per-user", [](TestHost& each) { each.ConnectAsClient(Place::PerUser); }},
+        {"narrow", [](TestHost& each) { each.options.platformKind = 3; }},
+    };
+    for (const auto& [name, prepare] : cases)
+    {
+        TestHost fresh;
+        prepare(fresh);
+        const auto windows = PretendWindows(fresh.options.platformKind == 3 ? kWindows98 : kWindowsVista);
+        fresh.DevMode().Set(dm::dmCopies, 7);
+        const Bytes before = fresh.DevMode().ToBytes();
+
+        ExpectDialog([](Dialog page) { page.Click(IDCANCEL); });
+        TheModule().RunProfile(nullptr, fresh.Collection(), nullptr, nullptr);
+        EXPECT_TRUE(fresh.DevMode() == before) << name;
+    }
+}
+
+// The exit code of standin.exe, and all that it has written.
+std::pair<int, std::string> RunProgram(const std::wstring& options)
+{
+    const std::wstring command =
+        L"\"\"" + standin::BesideProgram("standin.exe").native() + L"\" " + options + L" 2>&1\"";
+    FILE* pipe = _wpopen(command.c_str(), L"rt");
+    std::string output(4096, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), pipe));
+    return {_pclose(pipe), output};
+}
+
+TEST(StandInProgram, ABadOptionGetsAMessageAndAFailingExit)
+{
+    const std::pair<const wchar_t*, const char*> cases[] = {
+        {L"--pages", "unknown option \"--pages\""},   {L"--client --printer", "--printer needs a value"},
+        {L"--printer Other", "no printer \"Other\""}, {L"--lang 1033x", "not a LANGID"},
+        {L"--lang 0x10409", "not a LANGID"},          {L"--locked 12345678901234567", "1 to 16 characters"},
+    };
+    for (const auto& [options, message] : cases)
+        EXPECT_THAT(RunProgram(options), testing::Pair(2, testing::HasSubstr(message)));
+    EXPECT_THAT(RunProgram(L"--lang 0x401 --help"),
+                testing::Pair(0, testing::HasSubstr("--locked PASSWORD")));
+}
+
 // The password prompt's template, on which OK opens another of its kind.
 class Nesting : public DialogWindow
 {

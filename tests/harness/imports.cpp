@@ -12,12 +12,6 @@ namespace
 
 std::map<std::string, void*> g_realImports;
 
-template <class T>
-T* At(HMODULE binary, std::size_t offset)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<u8*>(binary) + offset);
-}
-
 const std::multimap<std::string, void**>& Slots()
 {
     static const standin::UniqueLibrary resources = standin::LoadBesideProgram(standin::kResourceFile);
@@ -51,19 +45,17 @@ const standin::Module& TheModule()
 
 std::vector<Import> ImportsOf(HMODULE binary)
 {
-    const auto* headers = At<IMAGE_NT_HEADERS>(binary, At<IMAGE_DOS_HEADER>(binary, 0)->e_lfanew);
-    const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-
+    const auto* library = DirectoryOf<IMAGE_IMPORT_DESCRIPTOR>(binary, IMAGE_DIRECTORY_ENTRY_IMPORT);
     std::vector<Import> imports;
-    for (const auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(binary, table); library->Name; ++library)
+    for (; library->Name; ++library)
     {
-        void** slot = At<void*>(binary, library->FirstThunk);
-        for (const u64* entry = At<u64>(binary, library->OriginalFirstThunk); *entry; ++entry, ++slot)
+        void** slot = InBinary<void*>(binary, library->FirstThunk);
+        for (const u64* entry = InBinary<u64>(binary, library->OriginalFirstThunk); *entry; ++entry, ++slot)
         {
             const char* name = IMAGE_SNAP_BY_ORDINAL(*entry)
                                    ? ""
-                                   : At<char>(binary, *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
-            imports.push_back({At<char>(binary, library->Name), name, slot});
+                                   : InBinary<char>(binary, *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
+            imports.push_back({InBinary<char>(binary, library->Name), name, slot});
         }
     }
     return imports;

@@ -23,6 +23,21 @@ namespace qv::test
 // Registered and loaded on first use: TheModule().RunProfile(...), TheModule().Make<CApiProfil>("CProfil").
 const standin::Module& TheModule();
 
+// What lies at a relative address of a loaded binary.
+template <class T>
+T* InBinary(HMODULE binary, std::size_t address)
+{
+    return reinterpret_cast<T*>(reinterpret_cast<u8*>(binary) + address);
+}
+
+// One of its IMAGE_DIRECTORY_ENTRY_ tables.
+template <class T>
+const T* DirectoryOf(HMODULE binary, int entry)
+{
+    const auto* headers = InBinary<IMAGE_NT_HEADERS>(binary, InBinary<IMAGE_DOS_HEADER>(binary, 0)->e_lfanew);
+    return InBinary<T>(binary, headers->OptionalHeader.DataDirectory[entry].VirtualAddress);
+}
+
 // One function that a binary imports.
 struct Import
 {
