@@ -88,6 +88,16 @@ float MeasureCurrentPaper(const Host& host, u32 Extent::*side, int factor)
     return static_cast<float>(InShownUnit(stored.*side, current.Get(paper.nUnit), unit) * factor);
 }
 
+float GetPrintSizeWidth(const Host& host, int factor)
+{
+    return MeasureCurrentPaper(host, &Extent::width, factor);
+}
+
+float GetPrintSizeHeight(const Host& host, int factor)
+{
+    return MeasureCurrentPaper(host, &Extent::height, factor);
+}
+
 } // namespace
 
 PageSizes::PageSizes(const Host& host, Settings listed) : m_host(host), m_main(listed.main)
@@ -150,8 +160,8 @@ std::wstring PosterSizeText(const Host& host, const Wording& wording, ConstView 
     if (side != posterBlock.Get(poster_block::wRows) || side < 2 || side > kMaxPosterSide)
         return {};
 
-    const float width = MeasureCurrentPaper(host, &Extent::width, side);
-    const float height = MeasureCurrentPaper(host, &Extent::height, side);
+    const float width = GetPrintSizeWidth(host, side);
+    const float height = GetPrintSizeHeight(host, side);
     const bool metric = host.Model().Get(model::wUnit) != 0;
     if (!host.Capabilities().Get(caps::bShowsZoom))
         return Format(L"%d x %d (%.2f x %.2f %s)", side, side, width, height, metric ? L"mm." : L"in.");
