@@ -1,0 +1,119 @@
+// What the language and the platform decide in every dialog: template, fonts and reading direction.
+#include "bindings_fixture.h"
+
+namespace qv::test
+{
+namespace
+{
+
+using DialogLanguage = BindingsFixture;
+
+constexpr Field<u8> kOverrideFlag{252};
+constexpr Field<u16> kOverrideLanguage{256};
+
+// "face, points, charset"
+std::string FontOf(HWND control)
+{
+    LOGFONTA font{};
+    GetObjectA(std::bit_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return Format("%s, %d, %d", font.lfFaceName,
+                  MulDiv(-font.lfHeight, 72, GetDeviceCaps(WindowDC(), LOGPIXELSY)), font.lfCharSet);
+}
+
+TEST_F(DialogLanguage, ChoosesTheFonts)
+{
+    const struct
+    {
+        u16 language;
+        WindowsRelease windows;
+        u32 platform;
+        const char* button; // null: the template's
+        const char* list;
+    } cases[] = {
+        {0x0409, kWindowsVista, 2, "Segoe UI, 8, 1", "Segoe UI, 8, 1"},
+        {0x0409, kWindowsXP, 2, "Microsoft Sans Serif, 8, 1", "Sans Serif, 8, 1"},
+        {0x0409, kWindowsXP, 1, "MS Sans Serif, 8, 1", "Sans Serif, 8, 1"},
+        {0x0407, kWindowsXP, 1, "Microsoft Sans Serif, 8, 1", "Sans Serif, 8, 1"},
+        {0x040C, kWindowsVista, 2, "Segoe UI, 8, 1", "Segoe UI, 8, 1"},
+        {0x0C0C, kWindowsVista, 2, "Microsoft Sans Serif, 8, 1", "Sans Serif, 8, 1"},
+        {0x0408, kWindowsVista, 2, "Microsoft Sans Serif, 8, 1", "Sans Serif, 9, 161"},
+        {0x0411, kWindowsVista, 2, "Ms UI Gothic, 9, 128", "Ms UI Gothic, 9, 128"},
+        {193, kWindowsXP, 2, "PMingliu, 9, 136", "PMingliu, 9, 136"},
+        {0x0412, kWindows98, 3, "Native, 9, 129", "Gulim, 9, 129"},
+        {0x0419, kWindows98, 3, "Sans Serif, 8, 1", "Sans Serif, 8, 204"},
+        {0x0407, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+    };
+    host.texts[1888] = L"Native";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Format("language %#x, platform %u", c.language, c.platform));
+        const auto windows = PretendWindows(c.windows);
+        host.options.language = c.language;
+        host.options.platformKind = c.platform;
+        InBindingsAlone([&](Dialog bindings) {
+            EXPECT_EQ(FontOf(bindings.Item(kAdd)), c.button ? c.button : FontOf(bindings.Window()));
+            EXPECT_EQ(FontOf(bindings.Item(kList)), c.list);
+            EXPECT_EQ(bindings.Text(kAdd), host.Utf8Text(1752));
+            bindings.Click(IDCANCEL);
+        });
+    }
+}
+
+TEST_F(DialogLanguage, ChoosesTemplatesAndReadingDirection)
+{
+    const struct
+    {
+        u16 language;
+        u16 overriding; // 0: none
+        u16 bindings, editor, prompt;
+        UINT reading;
+    } cases[] = {
+        {LANG_ENGLISH, 0, 393, 394, 254, 0},
+        {LANG_HEBREW, 0, 11194, 11195, 653, 0x180000},
+        {LANG_FARSI, 0, 11194, 11195, 254, 0},
+        {LANG_GERMAN, LANG_ARABIC, 11194, 11195, 653, 0x180000},
+        {LANG_JAPANESE, LANG_ARABIC, 393, 394, 254, 0},
+    };
+    const auto windows = PretendWindows(kWindowsXP);
+    host.Lock("Sesame");
+    host.ModelInfo().Set(Field<u32>{1920}, 0); // Add stays possible
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        host.options.language = c.language;
+        host.ModelInfo().Set(kOverrideFlag, c.overriding != 0);
+        host.ModelInfo().Set(kOverrideLanguage, c.overriding);
+        InBindingsAlone([&](Dialog bindings) {
+            EXPECT_EQ(bindings.TemplateId(), c.bindings);
+            Open(bindings, kAdd, [&](Dialog editor) {
+                EXPECT_EQ(editor.TemplateId(), c.editor);
+                editor.Click(IDCANCEL);
+            });
+            ExpectMessageBox();
+            Open(bindings, kLock, [&](Dialog prompt) {
+                EXPECT_EQ(prompt.TemplateId(), c.prompt);
+                prompt.Click(IDOK);
+            });
+            ExpectLastMessage(3424, 8957, MB_ICONEXCLAMATION | c.reading);
+            bindings.Click(IDCANCEL);
+        });
+    }
+    EXPECT_EQ(host.ModelInfo().Get(kOverrideFlag), 0);
+}
+
+TEST_F(DialogLanguage, TheNarrowPlatformHasNoBigHelp)
+{
+    InBindingsAlone([&](Dialog bindings) {
+        const HELPINFO help{.cbSize = sizeof(HELPINFO), .iCtrlId = kAdd, .hItemHandle = bindings.Item(kAdd)};
+        ExpectMessageBox(); // the stand-in's help
+        bindings.Send(WM_HELP, 0, AsParam(&help));
+        host.options.platformKind = 3;
+        bindings.Send(WM_HELP, 0, AsParam(&help));
+        bindings.Click(IDCANCEL);
+    });
+    ASSERT_EQ(messageBoxes.size(), 1);
+    EXPECT_THAT(messageBoxes[0].text, testing::HasSubstr("25 applications"));
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,171 @@
+// The bindings dialog: what it lists, which buttons it offers, and what it stores.
+#include "bindings_fixture.h"
+
+namespace qv::test
+{
+namespace
+{
+
+using BindingsDialog = BindingsFixture;
+
+TEST_F(BindingsDialog, ListsByNameAndStoresInThatOrder)
+{
+    const Binding zeta{"zeta", "z.exe", 0, "Werk", "Alt", 7};
+    Store({zeta, ToPhoto("Alpha", "a.exe"), {"beta", "b.exe"}});
+    InBindingsAlone([&](Dialog bindings) {
+        EXPECT_EQ(bindings.Title(), host.Utf8Text(3510));
+        EXPECT_EQ(bindings.Text(kNote), host.Utf8Text(3511));
+        Open(bindings, kAdd, Typing("BETA", "c.exe"));
+        EXPECT_EQ(bindings.Rows(kList),
+                  (std::vector<Strings>{{"Alpha", "a.exe", "Photo", "Glossy"},
+                                        {"beta", "b.exe", "Draft", "Saves toner"},
+                                        {"BETA", "c.exe", "Draft", "Saves toner"},
+                                        {"zeta", "z.exe", host.Utf8Text(1940), host.Utf8Text(1941)}}));
+        bindings.Click(IDOK);
+    });
+    ExpectStored({ToPhoto("Alpha", "a.exe"), {"beta", "b.exe"}, {"BETA", "c.exe"}, zeta});
+}
+
+TEST_F(BindingsDialog, CancelStoresNothing)
+{
+    Store({{"Mail", "mail.exe"}});
+    InBindings([&](Dialog bindings) {
+        Open(bindings, kAdd, Typing("Paint", "paint.exe"));
+        bindings.Send(WM_CLOSE);
+    });
+    ExpectStored({{"Mail", "mail.exe"}});
+}
+
+TEST_F(BindingsDialog, DeletesTheSelectedRowsAfterAsking)
+{
+    // One executable twice, as another writer may have left it.
+    Store({{"A", "a.exe"}, {"B", "b.exe"}, {"C", "a.exe"}, {"D", "d.exe"}});
+    InBindings([&](Dialog bindings) {
+        EXPECT_EQ(EnabledButtons(bindings), "OK Add");
+        bindings.SelectRows(kList, {1});
+        EXPECT_EQ(EnabledButtons(bindings), "OK Add Edit Delete");
+        bindings.SelectRows(kList, {1, 2});
+        EXPECT_EQ(EnabledButtons(bindings), "OK Add Delete");
+
+        ExpectMessageBox(IDCANCEL);
+        bindings.Click(kDelete);
+        ExpectLastMessage(3524, 3510, MB_OKCANCEL | MB_ICONQUESTION);
+        EXPECT_EQ(bindings.List(kList).RowCount(), 4);
+
+        ExpectMessageBox(IDOK);
+        bindings.Click(kDelete);
+        EXPECT_EQ(bindings.Column(kList), (Strings{"A", "D"}));
+        EXPECT_EQ(EnabledButtons(bindings), "OK Add");
+        bindings.Click(IDOK);
+    });
+    ExpectStored({{"A", "a.exe"}, {"D", "d.exe"}});
+}
+
+TEST_F(BindingsDialog, TakesNoMoreThan25)
+{
+    std::vector<Binding> stored;
+    for (int i = 0; i < 24; ++i)
+        stored.push_back({Format("App %02d", i), Format("app%d.exe", i)});
+    Store(stored);
+
+    InBindings([&](Dialog bindings) {
+        Open(bindings, kAdd, Typing("Last", "last.exe"));
+        EXPECT_EQ(EnabledButtons(bindings), "OK");
+        bindings.Click(IDOK);
+    });
+    InBindings([&](Dialog bindings) {
+        EXPECT_EQ(EnabledButtons(bindings), "OK");
+        bindings.SelectRow(kList, "Last");
+        ExpectMessageBox(IDOK);
+        bindings.Click(kDelete);
+        EXPECT_EQ(EnabledButtons(bindings), "OK Add");
+        bindings.Click(IDOK);
+    });
+    ExpectStored(stored);
+}
+
+TEST_F(BindingsDialog, AClientOnlyLooksAtThePrintersBindings)
+{
+    ConnectAsClient(Place::Printer);
+    Store({{"Shared", "shared.exe"}});
+    Store({{"Own", "own.exe"}}, Place::PerUser);
+    InBindings([&](Dialog bindings) {
+        host.told = {};
+        EXPECT_EQ(bindings.Column(kList), Strings{"Shared"});
+        EXPECT_EQ(bindings.Text(kNote), host.Utf8Text(3507));
+        bindings.DoubleClickRow(kList, 0);
+        EXPECT_EQ(EnabledButtons(bindings), "");
+        bindings.Send(WM_COMMAND, IDOK);
+        EXPECT_THAT(host.told.writes, testing::IsEmpty());
+        bindings.Click(IDCANCEL);
+    });
+}
+
+TEST_F(BindingsDialog, AClientChangesItsOwnBindings)
+{
+    ConnectAsClient(Place::PerUser);
+    host.StoreProfile(MakeHeader("Mine", 3), {}, Place::PerUser);
+    Store({{"Shared", "shared.exe"}});
+    Store({{"Own", "own.exe"}}, Place::PerUser);
+    Adding([](Dialog editor) {
+        editor.Type(kAppName, "Word");
+        editor.SelectRow(kList, "Mine");
+        editor.Click(IDOK);
+    });
+    ExpectStored({{"Own", "own.exe"}, {"Word", "WINWORD.exe", 3, "Mine", ""}}, Place::PerUser);
+    ExpectStored({{"Shared", "shared.exe"}});
+}
+
+TEST_F(BindingsDialog, NeverOverwritesBindingsThatItCouldNotLoad)
+{
+    Store({{"Mail", "mail.exe"}});
+    for (const char* unreadable : {"QvProfileData", "QvProfileAppCount", "QvProfileAppData"})
+    {
+        SCOPED_TRACE(unreadable);
+        host.refuseRead = Named(unreadable);
+        InBindingsAlone([&](Dialog bindings) {
+            host.refuseRead = {};
+            EXPECT_EQ(EnabledButtons(bindings), "");
+            bindings.Send(WM_COMMAND, IDOK);
+            bindings.Click(IDCANCEL);
+        });
+        ExpectStored({{"Mail", "mail.exe"}});
+    }
+}
+
+TEST_F(BindingsDialog, BelievesOnlyWholeRecordsAndEndsTextsWithTheirFields)
+{
+    const auto endless = [](std::size_t size) {
+        return Binding{std::string(size, 'a'), std::string(size, 'x'), 1, std::string(size, 'p'),
+                       std::string(size + 480, 'c')};
+    };
+    Bytes data = BindingRecords({endless(32), {"Cut off", "cut.exe"}});
+    data.pop_back();
+    host.Values().Write("QvProfileAppData", data);
+    host.Values().WriteNumber("QvProfileAppCount", 0xFFFFFFFF);
+
+    InBindingsAlone([](Dialog bindings) {
+        EXPECT_EQ(bindings.Column(kList), Strings{std::string(31, 'a')});
+        bindings.Click(IDOK);
+    });
+    ExpectStored({endless(31)});
+}
+
+TEST_F(BindingsDialog, TellsOfARefusedWriteAndKeepsWhatWasStored)
+{
+    Store({{"Mail", "mail.exe"}});
+    for (const char* refused : {"QvProfileAppCount", "QvProfileAppData"})
+    {
+        SCOPED_TRACE(refused);
+        host.refuseWrite = Named(refused);
+        ExpectMessageBox();
+        Adding(Typing("Atlas", "atlas.exe"));
+        ExpectStored({{"Mail", "mail.exe"}});
+    }
+    ASSERT_EQ(messageBoxes.size(), 2);
+    EXPECT_EQ(messageBoxes[0].text, ToNarrow(SystemErrorText(ERROR_WRITE_FAULT), CP_UTF8));
+    EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(3510));
+}
+
+} // namespace
+} // namespace qv::test

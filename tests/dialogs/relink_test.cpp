@@ -1,0 +1,132 @@
+// How the stored bindings follow the profiles.
+#include "bindings_fixture.h"
+
+namespace qv::test
+{
+namespace
+{
+
+using Relink = BindingsFixture;
+
+constexpr int kProfileName = 1038;
+constexpr int kProfileComment = 1037;
+
+DialogDriver::Steps Naming(std::string name, std::string comment)
+{
+    return [=](Dialog header) {
+        header.Type(kProfileName, name);
+        header.Type(kProfileComment, comment);
+        header.Click(IDOK);
+    };
+}
+
+TEST_F(Relink, OpeningThePageRefreshesSortsAndDrops)
+{
+    Store({{"zeta", "z.exe", 2, "Old name", "Old comment", 1},
+           {"Gone", "gone.exe", 9},
+           {"beta", "b.exe"},
+           {"BETA", "c.exe"}});
+    OnPage([](Dialog) {});
+    ExpectStored({{"beta", "b.exe"}, {"BETA", "c.exe"}, {"zeta", "z.exe", 2, "Photo", "Glossy", 1}});
+}
+
+TEST_F(Relink, BindingsFollowAnEditedProfile)
+{
+    Store({{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe")});
+    OnPage([&](Dialog page) {
+        page.SelectRow(kProfileRows, "Draft");
+        Open(page, kEdit, Naming("Quick", "Fast"));
+        ExpectStored({{"Mail", "mail.exe", 1, "Quick", "Fast"}, ToPhoto("Paint", "paint.exe")});
+
+        ExpectDialog(Naming("Print", "Matte"));
+        page.DoubleClickRow(kProfileRows, 2);
+        ExpectStored({{"Mail", "mail.exe", 1, "Quick", "Fast"}, {"Paint", "paint.exe", 2, "Print", "Matte"}});
+    });
+}
+
+TEST_F(Relink, BindingsGoWithADeletedProfile)
+{
+    Store({{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe")});
+    OnPage([&](Dialog page) {
+        const auto remove = [&](const char* profile) {
+            page.SelectRow(kProfileRows, profile);
+            ExpectMessageBox(IDYES);
+            page.Click(kDelete);
+        };
+        remove("Draft");
+        ExpectStored({ToPhoto("Paint", "paint.exe")});
+        remove("Photo");
+        ExpectStored({});
+    });
+}
+
+TEST_F(Relink, BindingsGoWithAProfileThatAddReplaces)
+{
+    Store({{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe")});
+    OnPage([&](Dialog page) {
+        host.refuseWrite = Named("QvProfileData");
+        ExpectMessageBox(IDYES);
+        ExpectMessageBox(IDOK);
+        Open(page, kAdd, Naming("Draft", "Refused"));
+        ExpectStored({{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe")});
+
+        host.refuseWrite = {};
+        ExpectMessageBox(IDYES);
+        Open(page, kAdd, Naming("Draft", "New"));
+        ExpectStored({ToPhoto("Paint", "paint.exe")});
+    });
+}
+
+TEST_F(Relink, DropsBindingsOfANamelessProfileAndOfAHiddenFactoryDefault)
+{
+    host.StoreProfile(MakeHeader("", 3));
+    const ProfileHeader factory = host.StoredHeaders().at(0);
+    Store({{"A", "a.exe", 0}, {"B", "b.exe", 3}});
+    SyncAppProfiles(host.Bridge());
+    ExpectStored({{"A", "a.exe", 0, factory.strProfileName, factory.strProfileInfo}});
+
+    HideFactoryDefault();
+    SyncAppProfiles(host.Bridge());
+    ExpectStored({});
+}
+
+TEST_F(Relink, KeepsToThePlaceInEffect)
+{
+    ConnectAsClient(Place::PerUser);
+    host.StoreProfile(MakeHeader("Mine", 3), {}, Place::PerUser);
+    Store({{"Shared", "shared.exe", 9}});
+    Store({{"Own", "own.exe", 3}}, Place::PerUser);
+    SyncAppProfiles(host.Bridge());
+    ExpectStored({{"Own", "own.exe", 3, "Mine", ""}}, Place::PerUser);
+    ExpectStored({{"Shared", "shared.exe", 9}});
+}
+
+TEST_F(Relink, WritesNothingUnlessItCanReadBindingsAndProfiles)
+{
+    SyncAppProfiles(host.Bridge());
+    EXPECT_FALSE(host.Values().Has("QvProfileAppCount"));
+
+    Store({{"Gone", "gone.exe", 9}});
+    for (const char* unreadable : {"QvProfileData", "QvProfileAppCount", "QvProfileAppData"})
+    {
+        host.refuseRead = Named(unreadable);
+        SyncAppProfiles(host.Bridge());
+    }
+    ExpectStored({{"Gone", "gone.exe", 9}});
+}
+
+TEST_F(Relink, RebindingTouchesOnlyTheReplacedProfilesBindings)
+{
+    Store({{"Z", "z.exe", 1}, {"Gone", "gone.exe", 9}, {"A", "a.exe", 1}});
+    RebindAppProfiles(host.Bridge(), 2, 5);
+    RebindAppProfiles(host.Bridge(), 1, 1);
+    EXPECT_THAT(host.told.writes, testing::IsEmpty());
+
+    RebindAppProfiles(host.Bridge(), 1, 4);
+    ExpectStored({{"Z", "z.exe", 4}, {"Gone", "gone.exe", 9}, {"A", "a.exe", 4}});
+    RebindAppProfiles(host.Bridge(), 4, std::nullopt);
+    ExpectStored({{"Gone", "gone.exe", 9}});
+}
+
+} // namespace
+} // namespace qv::test
