@@ -1,4 +1,5 @@
 // standin.exe: sets the sample printers up, loads the module and shows one printer's preferences.
+#include "host/model_info.h"
 #include "standin/app/command_line.h"
 #include "standin/app/preferences.h"
 
@@ -26,6 +27,7 @@ void Run(const CommandLine& line)
     Host& host = window.TheHost();
     host.options.language = line.language.value_or(host.options.language);
     host.options.clientConnection = line.client;
+    host.ModelInfo().Set(model::bBindingsOnClient, true);
     if (line.password)
         host.Lock(*line.password);
     window.Run(line.page);

@@ -166,9 +166,10 @@ void Preferences::ShowAppliedProfile()
 void Preferences::ShowSavedProfiles()
 {
     const std::string chosen = ChosenProfile();
-    m_profileNames.clear();
+    const std::vector<std::string> known = std::exchange(m_profileNames, {});
     Send(prefs::Profiles, CB_RESETCONTENT);
 
+    std::optional<LRESULT> choice; // a profile that was just added or renamed, or else the one chosen before
     const auto list = m_module.Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
     list->Init(m_host.GetSettings(), m_host.GetDevMode(), &m_host, m_host.Collection(), CodePage());
     for (const ProfileHeaderNode* node = list->Load() ? list->GetHead()->pNext : nullptr; node;
@@ -176,9 +177,11 @@ void Preferences::ShowSavedProfiles()
     {
         const std::string& name = m_profileNames.emplace_back(TextOf(node->strProfileName));
         const LRESULT row = Send(prefs::Profiles, CB_ADDSTRING, 0, AsParam(ToWide(name, CodePage()).c_str()));
-        if (row == 0 || name == chosen)
-            Send(prefs::Profiles, CB_SETCURSEL, row);
+        const bool isNew = !known.empty() && std::ranges::find(known, name) == known.end();
+        if (isNew || (name == chosen && !choice))
+            choice = row;
     }
+    Send(prefs::Profiles, CB_SETCURSEL, choice.value_or(0));
     for (const int control : {prefs::Profiles, prefs::ApplyProfile, prefs::EditProfile})
         EnableDlgItem(m_hDlg, control, !m_profileNames.empty());
 }
