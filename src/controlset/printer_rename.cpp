@@ -12,14 +12,6 @@ namespace
 
 constexpr Text<char, MAX_PATH> kRecordedName{0};
 
-void MoveValueFiles(const HVPROFQVP& store, const std::string& oldName, const std::string& newName)
-{
-    if (oldName == newName)
-        return;
-    DebugLog("Name is changed\n");
-    store.Files().Rename(oldName, newName);
-}
-
 } // namespace
 
 void ApiControlSetProfil::SyncPrinterBinding(u32 /*reserved*/)
@@ -38,7 +30,7 @@ void ApiControlSetProfil::SyncPrinterBinding(u32 /*reserved*/)
         const std::string formerName = m_connection.printer.narrow;
         m_connection = Connection::Of(m_host);
         CreateProfileStore();
-        MoveValueFiles(Store(), RecordedPrinterName().value_or(formerName), m_connection.printer.narrow);
+        MoveValueFilesFrom(RecordedPrinterName().value_or(formerName));
     });
 }
 
@@ -69,11 +61,21 @@ void ApiControlSetProfil::RecordPrinterName() const
     std::ignore = HVPROFQVP(m_host).Values().WriteValue(value::kPrinterName, record);
 }
 
+void ApiControlSetProfil::MoveValueFilesFrom(const std::string& oldName) const
+{
+    if (oldName == m_connection.printer.narrow)
+        return;
+    DebugLog("Name is changed\n");
+    Store().Files().Rename(oldName, m_connection.printer.narrow);
+    // At once, or a further rename would look for the files where they no longer are.
+    RecordPrinterName();
+}
+
 void ApiControlSetProfil::FollowPrinterRename() const
 {
     if (const std::optional<std::string> recorded = RecordedPrinterName())
     {
-        MoveValueFiles(Store(), *recorded, m_connection.printer.narrow);
+        MoveValueFilesFrom(*recorded);
     }
     else if (List().Profiles().empty())
     {

@@ -34,8 +34,8 @@ public:
 private:
     void FetchBlock(CApiDriverUIManager* driver);
 
-    const PrivateDataBlock* m_pBlock =
-        nullptr; // the module's block in the current device mode, as last fetched
+    // The module's block in the current device mode, as last fetched.
+    const PrivateDataBlock* m_pBlock = nullptr;
     u32 m_nNumber = 0;
     CApiSheetUIManager* m_pSheetUIManager = nullptr;
     CApiDriverUIManager* m_pDriverUIManager = nullptr;

@@ -1,6 +1,8 @@
 // The narrow platform's value files.
 #include "store/value_files.h"
 
+#include "support/file.h"
+
 namespace qv
 {
 namespace
@@ -46,12 +48,6 @@ std::vector<std::string> FilesMatching(const std::string& pattern)
     return names;
 }
 
-u32 SizeOf(const UniqueFile& file)
-{
-    const DWORD size = file ? GetFileSize(file.get(), nullptr) : 0;
-    return size == INVALID_FILE_SIZE ? 0 : size;
-}
-
 } // namespace
 
 ValueFiles::ValueFiles(const PrinterValues& printer)
@@ -61,22 +57,19 @@ ValueFiles::ValueFiles(const PrinterValues& printer)
 
 u32 ValueFiles::Size(const std::string& name) const
 {
-    return SizeOf(OpenForReading(name));
+    const UniqueFile file = OpenFileToRead(PlatformText::Narrow(PathOf(name)));
+    const DWORD size = file ? GetFileSize(file.get(), nullptr) : 0;
+    return size == INVALID_FILE_SIZE ? 0 : size;
 }
 
 std::optional<StoredValue> ValueFiles::Read(const std::string& name) const
 {
-    const UniqueFile file = OpenForReading(name);
+    const PlatformText path = PlatformText::Narrow(PathOf(name));
+    const UniqueFile file = OpenFileToRead(path);
     if (!file)
-        return GetFileAttributesA(PathOf(name).c_str()) == INVALID_FILE_ATTRIBUTES
-                   ? std::optional(StoredValue())
-                   : std::nullopt;
-    const u32 size = SizeOf(file);
-    StoredValue value{Bytes(size), REG_BINARY};
-    DWORD read = 0;
-    if (size != 0 && (!ReadFile(file.get(), value.data.data(), size, &read, nullptr) || read != size))
-        return std::nullopt;
-    return value;
+        return FileExists(path) ? std::nullopt : std::optional(StoredValue());
+    std::optional<Bytes> data = ReadFileFront(file.get());
+    return data ? std::optional(StoredValue{std::move(*data), REG_BINARY}) : std::nullopt;
 }
 
 Status ValueFiles::Write(const std::string& name, ByteSpan data) const
@@ -115,12 +108,6 @@ std::string ValueFiles::PathOf(const std::string& name) const
 {
     // A value's name may come from a profile file, and must not lead out of the directory.
     return SanitizeFileName(m_directory + '\\' + m_printer + '_' + WithUnderscores(name, R"(\:)"));
-}
-
-UniqueFile ValueFiles::OpenForReading(const std::string& name) const
-{
-    return UniqueFile(NullIfInvalid(CreateFileA(PathOf(name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                                FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
 } // namespace qv

@@ -23,7 +23,6 @@ public:
 
 private:
     std::string PathOf(const std::string& name) const;
-    UniqueFile OpenForReading(const std::string& name) const;
 
     std::string m_directory;
     std::string m_printer;

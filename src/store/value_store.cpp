@@ -26,12 +26,12 @@ bool IsNarrowSystem(const OSVERSIONINFOA& version)
 
 HVPROFQVP::HVPROFQVP(const Host& host, HANDLE printer) : m_host(host)
 {
-    if (const auto version = WindowsVersion())
-        m_values.emplace(host,
-                         IsNarrowSystem(*version)
-                             ? PrinterName::Narrow(host.Printer().narrow)
-                             : PrinterName::Wide(TextOrEmpty(host.Driver().GetPrinterName())),
-                         printer);
+    const auto version = WindowsVersion();
+    if (!version)
+        return;
+    PrinterName name = host.Printer();
+    name.isNarrow = IsNarrowSystem(*version);
+    m_values.emplace(host, std::move(name), printer);
 }
 
 i32 HVPROFQVP::Init(HWND owner, const void* printerName, HANDLE printer, CApiCtrlSetCollection* collection)

@@ -5,6 +5,8 @@
 
 #include "harness/imports.h"
 
+#include <map>
+
 namespace qv::test
 {
 
@@ -35,6 +37,41 @@ public:
     std::vector<DWORD> waits; // milliseconds
 
 private:
+    ImportPatch m_patch;
+};
+
+// A spooler that also knows each printer as \\server\NAME, and can keep the user from administering them.
+class PretendedSpooler : Pinned
+{
+public:
+    PretendedSpooler();
+
+    std::string port = "FILE:"; // of every printer
+    bool grantsAdministration = true;
+    std::vector<ACCESS_MASK> opens; // what each open asked for; 0 without defaults
+
+private:
+    template <class Char, class Defaults, class Open>
+    BOOL OnOpen(Open open, Char* name, HANDLE* printer, Defaults* wish);
+
+    ImportPatch m_patches[3];
+};
+
+using FileContents = std::map<std::string, Bytes>; // by name, without the directory
+
+// The narrow platform's driver lies in a new directory, which is where its value files then belong.
+class DriverDirectory : Pinned
+{
+public:
+    DriverDirectory();
+    ~DriverDirectory() { std::filesystem::remove_all(m_path); }
+
+    void Write(const std::string& name, const Bytes& data) const;
+    FileContents Files() const;
+
+private:
+    std::filesystem::path m_path;
+    std::string m_driverFile;
     ImportPatch m_patch;
 };
 

@@ -125,6 +125,15 @@ void TestHost::ConnectAsClient(Place profiles)
     Host::SetClientProfileMode(profiles == Place::Printer);
 }
 
+void TestHost::ReportPrinterName(std::wstring name)
+{
+    const std::map<std::string, Bytes> values = Snapshot(Place::PerUser);
+    UserValues().DeleteKey();
+    options.printerName = std::move(name);
+    for (const auto& [valueName, data] : values)
+        UserValues().Write(valueName, data);
+}
+
 standin::RegistryKey TestHost::Values(Place place) const
 {
     return place == Place::PerUser ? UserValues() : PrinterValues();

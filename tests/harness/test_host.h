@@ -104,6 +104,9 @@ public:
     // Makes this a client connection, whose user has chosen the profiles of that place.
     void ConnectAsClient(Place profiles);
 
+    // Tells the module another name for the printer from now on. The user's values move along.
+    void ReportPrinterName(std::wstring name);
+
     // The raw values of a place. What goes through here is neither remembered nor refused.
     standin::RegistryKey Values(Place place = Place::Printer) const;
     // Every value of a place, to compare before and after.
