@@ -92,6 +92,10 @@ public:
     Applied ApplyProfile(const std::string& name);
     void StoreLoginValues() const;
 
+    // A page may be open for long. Were it to save the list as it loaded it, the profiles that others have
+    // added since would be lost, and their numbers given out again.
+    void ReloadList() const;
+
     // Changing the list. Each of these tells the user of a failure, and then leaves the list as it is stored.
     bool SaveAsProfile(HWND owner);
     // Nothing when the user cancelled or the list was not saved. Otherwise the name of the profile that had
@@ -152,6 +156,7 @@ private:
     // printer_rename.cpp
     std::optional<std::string> RecordedPrinterName() const;
     void RecordPrinterName() const;
+    void MoveValueFilesFrom(const std::string& oldName) const;
     void FollowPrinterRename() const;
 
     // apply.cpp

@@ -59,6 +59,12 @@ void SettleColorOptions(const Host& host)
 
 } // namespace
 
+void ApiControlSetProfil::ReloadList() const
+{
+    List().Load();
+    List().AddFactoryDefaultIfEmpty();
+}
+
 bool ApiControlSetProfil::SaveAsProfile(HWND owner)
 {
     if (m_host.Model().Get(model::bRestricted))

@@ -143,6 +143,7 @@ void ProfilePage::OnCancel() const
 
 void ProfilePage::OnAdd()
 {
+    m_owner.ReloadList();
     m_owner.SaveAsProfile(m_hDlg);
     FollowList();
 }
@@ -153,6 +154,7 @@ void ProfilePage::OnDelete()
         return;
     std::vector<std::string> names = m_rows.SelectedNames();
     std::erase(names, m_owner.FactoryDefaultName());
+    m_owner.ReloadList();
     const bool deleted = m_owner.DeleteProfiles(names);
     RefillProfileRows();
     m_summary.ClearListView();
@@ -165,12 +167,13 @@ void ProfilePage::EditSelectedProfile()
     const std::optional<int> row = m_rows.FocusedRow();
     if (!row)
         return;
+    m_owner.ReloadList();
     const std::optional<std::string> replaced = m_owner.EditProfileHeader(m_hDlg, m_rows.NameOf(*row));
     // The edited profile has moved up when the one that it replaced stood above it.
     const std::optional<int> gone =
         replaced && !replaced->empty() ? m_rows.FindProfileRow(*replaced) : std::nullopt;
     RefillProfileRows();
-    m_rows.Select(gone && *gone < *row ? *row - 1 : *row);
+    m_rows.SelectAndShow(gone && *gone < *row ? *row - 1 : *row);
     SyncAppProfiles(m_host);
 }
 
@@ -181,6 +184,8 @@ void ProfilePage::OnImport()
     const std::optional<PlatformText> path = AskForFile(Transfer::Import);
     if (!path)
         return;
+    m_owner.ReloadList();
+    FollowList();
     m_owner.MarkProfilesChanged();
     m_owner.ImportProfiles(*path);
     FollowList();
@@ -204,7 +209,7 @@ void ProfilePage::SwitchProfileStore(bool shared)
     ShowStoreLabel();
     RefillProfileRows();
     m_summary.ClearListView();
-    m_rows.Select(0);
+    m_rows.SelectAndShow(0);
 }
 
 void ProfilePage::ReRegisterPageHotKeys()

@@ -137,7 +137,7 @@ void ProfilePage::FillAndSelectProfiles()
     if (row == 0)
         return;
     if (row)
-        m_rows.Select(*row);
+        m_rows.SelectAndShow(*row);
     else
         ShowProfileDetails(); // the first profile's summary stays in the pane
     m_rows.Deselect(0);

@@ -55,7 +55,7 @@ void ProfilePage::ShowNewProfile(std::string_view name)
 {
     RefillProfileRows();
     if (const std::optional<int> row = m_rows.FindProfileRow(name))
-        m_rows.Select(*row);
+        m_rows.SelectAndShow(*row);
 }
 
 void ProfilePage::UpdateProfileButtons()
@@ -236,6 +236,7 @@ void ProfilePage::OnDrop(POINT point)
         return;
 
     const std::optional<int> before = RowBeforeDrop(dragged, *target);
+    m_owner.ReloadList();
     m_owner.MoveProfiles(m_rows.SelectedNames(), before ? m_rows.NameOf(*before) : "");
     RefillProfileRows();
     ShowProfileDetails();

@@ -75,11 +75,24 @@ void ProfileRows::Attach(HWND listView)
 
 void ProfileRows::RefillProfileRows(const std::list<ProfileHeaderNode>& profiles, bool hideFactoryDefault)
 {
-    DeleteAllRows();
+    const int top = static_cast<int>(Send(LVM_GETTOPINDEX));
     m_rows = RowsOf(profiles, hideFactoryDefault);
-    for (const Row& row : m_rows)
-        AddProfileRow(row);
+    {
+        const RedrawPause pause(*this);
+        DeleteAllRows();
+        for (const Row& row : m_rows)
+            AddProfileRow(row);
+    }
     FitColumnWidth();
+    // A row that is scrolled to from below comes to stand at the top.
+    ScrollTo(RowCount() - 1);
+    ScrollTo(top);
+}
+
+void ProfileRows::SelectAndShow(int row) const
+{
+    Select(row);
+    ScrollTo(row);
 }
 
 bool ProfileRows::Shows(const std::list<ProfileHeaderNode>& profiles, bool hideFactoryDefault) const
@@ -148,6 +161,12 @@ std::vector<ProfileRows::Row> ProfileRows::RowsOf(const std::list<ProfileHeaderN
 void ProfileRows::AddProfileRow(const Row& row) const
 {
     AppendRow(row.name, static_cast<int>(row.icon));
+}
+
+void ProfileRows::ScrollTo(int row) const
+{
+    if (row >= 0 && row < RowCount())
+        Send(LVM_ENSUREVISIBLE, row, FALSE);
 }
 
 // As wide as the list beside its scroll bar, or as the longest name needs.

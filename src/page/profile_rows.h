@@ -27,12 +27,14 @@ public:
     // Gives the list view its column and its images.
     void Attach(HWND listView);
 
+    // The list stays where it was scrolled to.
     void RefillProfileRows(const std::list<ProfileHeaderNode>& profiles, bool hideFactoryDefault);
     bool Shows(const std::list<ProfileHeaderNode>& profiles, bool hideFactoryDefault) const;
     std::optional<int> FindProfileRow(std::string_view name) const;
     // Empty for a row that is not there.
     std::string NameOf(int row) const;
     std::vector<std::string> SelectedNames() const;
+    void SelectAndShow(int row) const;
 
     void MeasureIconItem(MEASUREITEMSTRUCT& item);
     void DrawProfileRow(const DRAWITEMSTRUCT& item, const RowStyle& style);
@@ -49,6 +51,7 @@ private:
 
     static std::vector<Row> RowsOf(const std::list<ProfileHeaderNode>& profiles, bool hideFactoryDefault);
     void AddProfileRow(const Row& row) const;
+    void ScrollTo(int row) const;
     void FitColumnWidth() const;
     void CreateProfileIconList();
 

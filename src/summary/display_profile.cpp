@@ -19,29 +19,6 @@ struct Column
 constexpr Column kNameColumn{0, 110, text::SummarySettingColumn};
 constexpr Column kValueColumn{1, 180, text::SummaryValueColumn};
 
-// Keeps a list view from laying itself out again for every row.
-class RedrawPause : Pinned
-{
-public:
-    // A hidden window is left alone: the end of the pause would show it.
-    explicit RedrawPause(ListView list) : m_list(list), m_paused(IsWindowVisible(list.Window()))
-    {
-        if (m_paused)
-            m_list.Send(WM_SETREDRAW, FALSE);
-    }
-    ~RedrawPause()
-    {
-        if (!m_paused)
-            return;
-        m_list.Send(WM_SETREDRAW, TRUE);
-        InvalidateRect(m_list.Window(), nullptr, TRUE);
-    }
-
-private:
-    ListView m_list;
-    bool m_paused;
-};
-
 template <class Item, class Char>
 void InsertItem(const ListView& list, UINT message, Char* askOwner, int index, const SummaryRow& row)
 {

@@ -24,7 +24,7 @@ struct Entry
     // The field lies in the device mode's public part, and not in the main block.
     constexpr Entry Public() const { return With(&Entry::isPublic, true); }
     // A second switch for the same thing: either may differ, and either turns it on.
-    constexpr Entry Or(Scalar other) const { return With(&Entry::secondField, other); }
+    constexpr Entry Or(Scalar other) const { return With(&Entry::secondField, std::optional(other)); }
     constexpr Entry Worded(std::span<const Word> other) const { return With(&Entry::words, other); }
     // Otherwise the entry is passed over.
     constexpr Entry If(Condition holds) const { return With(&Entry::applies, holds); }

@@ -18,12 +18,12 @@ TextMode RowMode(const Host& host, Language language)
     return {.narrow = !wide, .codePage = CodePageOf(language)};
 }
 
-std::wstring Beginning(std::wstring label)
+std::wstring Beginning(const std::wstring& label)
 {
     return label.starts_with(L':') ? label : L':' + label;
 }
 
-std::wstring Ending(std::wstring label, const wchar_t* colon)
+std::wstring Ending(const std::wstring& label, const wchar_t* colon)
 {
     return label.ends_with(L':') ? label : label + colon;
 }
@@ -118,7 +118,7 @@ std::wstring Wording::Dress(std::wstring label, Style style) const
     return label;
 }
 
-std::wstring Wording::MoveColonToFront(std::wstring label) const
+std::wstring Wording::MoveColonToFront(std::wstring_view label) const
 {
     return L':' + StripColon(m_mode.ThroughCodePage(label));
 }

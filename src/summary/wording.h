@@ -68,7 +68,7 @@ public:
 
 private:
     std::wstring Dress(std::wstring label, Style style) const;
-    std::wstring MoveColonToFront(std::wstring label) const;
+    std::wstring MoveColonToFront(std::wstring_view label) const;
     bool EndsWithColon(std::wstring_view text) const;
     const std::wstring& LocalColon() const;
 

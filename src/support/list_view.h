@@ -1,6 +1,7 @@
 // A list-view control whose rows hold narrow texts, spoken to without message codes.
 #pragma once
 
+#include "support/pinned.h"
 #include "support/types.h"
 #include "support/win32.h"
 
@@ -50,6 +51,29 @@ private:
     std::optional<int> NextRow(int after, UINT flags) const;
 
     HWND m_window;
+};
+
+// Keeps a list view from laying itself out again for every row.
+class RedrawPause : Pinned
+{
+public:
+    // A hidden window is left alone: the end of the pause would show it.
+    explicit RedrawPause(ListView list) : m_list(list), m_paused(IsWindowVisible(list.Window()))
+    {
+        if (m_paused)
+            m_list.Send(WM_SETREDRAW, FALSE);
+    }
+    ~RedrawPause()
+    {
+        if (!m_paused)
+            return;
+        m_list.Send(WM_SETREDRAW, TRUE);
+        InvalidateRect(m_list.Window(), nullptr, TRUE);
+    }
+
+private:
+    ListView m_list;
+    bool m_paused;
 };
 
 } // namespace qv

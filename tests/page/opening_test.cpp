@@ -211,8 +211,8 @@ TEST_F(Opening, ALongNameWidensTheColumn)
     host.StoreProfile(MakeHeader(name, 1));
     VisitPage([&](Dialog page) {
         const ListView rows = page.List(kRows);
-        EXPECT_EQ(rows.Send(LVM_GETCOLUMNWIDTH),
-                  rows.Send(LVM_GETSTRINGWIDTHA, 0, AsParam(name.c_str())) + 60 - GetSystemMetrics(SM_CXVSCROLL));
+        EXPECT_EQ(rows.Send(LVM_GETCOLUMNWIDTH), rows.Send(LVM_GETSTRINGWIDTHA, 0, AsParam(name.c_str())) +
+                                                     60 - GetSystemMetrics(SM_CXVSCROLL));
     });
 }
 
@@ -245,10 +245,11 @@ TEST_F(Opening, EachIconIsDecodedOnceAndNoGdiObjectIsLeft)
 {
     StoreProfiles({"A", "B"});
     std::multiset<int> pictures;
-    const auto counter = REPLACE_IMPORT(FindResourceA, [&](HMODULE module, const char* name, const char* type) {
-        pictures.insert(LOWORD(name));
-        return REAL_IMPORT(FindResourceA)(module, name, type);
-    });
+    const auto counter =
+        REPLACE_IMPORT(FindResourceA, [&](HMODULE module, const char* name, const char* type) {
+            pictures.insert(LOWORD(name));
+            return REAL_IMPORT(FindResourceA)(module, name, type);
+        });
     const auto work = [&](Dialog page) {
         DragRows(page, {1, 2}, 0);
         RedrawWindow(page.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -67,9 +67,18 @@ TEST_F(Keys, HotKeysGoByTheLanguage)
          "HBLIEZNR",
          {49266, 49254, 76, 49267, 49257, 49242, 49272, 49282},
          {kAdd, kEdit, kDelete, kImport, kExport, kApply, kRenewHotKeys, kApply}},
-        {1034, "GELIEP", {49265, 49257, 76, 49267, 49257, 49280}, {kAdd, kEdit, kDelete, kImport, kEdit, kApply}},
-        {1036, "JMSIEP", {49268, 49271, 49283, 49267, 49257, 49280}, {kAdd, kEdit, kDelete, kImport, kExport, kApply}},
-        {1053, "LRTIEV", {76, 49282, 49284, 49267, 49257, 49286}, {kAdd, kEdit, kDelete, kImport, kExport, kApply}},
+        {1034,
+         "GELIEP",
+         {49265, 49257, 76, 49267, 49257, 49280},
+         {kAdd, kEdit, kDelete, kImport, kEdit, kApply}},
+        {1036,
+         "JMSIEP",
+         {49268, 49271, 49283, 49267, 49257, 49280},
+         {kAdd, kEdit, kDelete, kImport, kExport, kApply}},
+        {1053,
+         "LRTIEV",
+         {76, 49282, 49284, 49267, 49257, 49286},
+         {kAdd, kEdit, kDelete, kImport, kExport, kApply}},
     };
     PostedCommands posted;
     for (const auto& each : cases)
@@ -275,6 +284,18 @@ TEST_F(Modeless, DoesNotOverwriteAProfileThatWasSavedBesideIt)
     page.Click(kAdd);
     EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "Beside", "On the page"}));
     EXPECT_EQ(page.Column(kRows), host.StoredNames());
+
+    host.StoreProfile(MakeHeader("1", 11));
+    DragRows(page, {3}, 1);
+    host.StoreProfile(MakeHeader("2", 12));
+    page.SelectRow(kRows, "A");
+    ExpectHeader("Edited");
+    page.Click(kEdit);
+    host.StoreProfile(MakeHeader("3", 13));
+    page.SelectRow(kRows, "Beside");
+    ExpectMessageBox(IDYES);
+    page.Click(kDelete);
+    EXPECT_EQ(host.StoredNames(), (Names{kFactory, "On the page", "Edited", "1", "2", "3"}));
 }
 
 } // namespace
