@@ -63,6 +63,8 @@ qv_start_desktop() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$folder/display" &>"$folder/log" &
     echo $! >"$folder/xvfb.pid"
     qv_copy_template "$folder/prefix" || return
+    # The title bars' symbols are a font, which Debian's Wine does not find in its own folder.
+    cp /usr/share/wine/fonts/marlett.ttf "$folder/prefix/drive_c/windows/Fonts/" 2>/dev/null || true
     if ! read -r -t 60 display <"$folder/display"; then
         echo "Xvfb did not start: $(cat "$folder/log")" >&2
         return 1

@@ -254,6 +254,9 @@ void CAppProfileDlg::RunEditor(std::optional<std::size_t> edited)
 {
     CAppProfileAddEditDlg(m_bindings.value(), edited).DoModal(m_hDlg, m_host);
     FillAppList();
+    // The button that opened the editor may now be disabled, which would leave the keyboard without a target.
+    if (!IsWindowEnabled(GetFocus()))
+        FocusOk();
 }
 
 void CAppProfileDlg::EditCurrent()

@@ -71,7 +71,7 @@ private:
     bool KeepsTemplateFont() const;
 };
 
-// The face of Western text where Segoe UI is not used, and that font itself.
+// The faces of Western text: the older one, and that of Windows Vista and later.
 inline constexpr char kSansSerifFace[] = "Microsoft Sans Serif";
 inline constexpr char kSegoeUIFace[] = "Segoe UI";
 

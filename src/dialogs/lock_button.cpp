@@ -27,7 +27,7 @@ struct Shift
     POINT by;
 };
 
-// The host's templates leave the lock in another place in these languages.
+// How far the lock moves from its place in the template, in pixels.
 constexpr Shift kShifts[] = {
     {Language::Arabic, {-100, 1}}, {Language::Hebrew, {-100, 1}}, {Language::Greek, {-20, 0}},
     {Language::Korean, {-20, 0}},  {Language::Dutch, {-15, 0}},   {Language::Portuguese, {-10, 0}},

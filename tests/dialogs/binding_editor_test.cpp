@@ -137,6 +137,7 @@ TEST_F(BindingEditor, EditsABindingButNotOntoAnotherOnesExecutable)
             editor.Click(IDOK);
         });
         EXPECT_EQ(EnabledButtons(bindings), "OK Add");
+        EXPECT_EQ(GetFocus(), bindings.Item(IDOK));
         bindings.Click(IDOK);
     });
     ExpectStored({{"Sheets", "WINWORD.exe"}, {"Travel", "ATLAS.EXE", 1, "Draft", "Saves toner", 1}});
