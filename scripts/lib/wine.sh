@@ -130,6 +130,11 @@ qv_stop_desktops() {
     rm -rf "$QV_DESKTOPS"
 }
 
+# qv_run_program SECONDS PROGRAM [ARGUMENT...]: one of the built console programs, with Unix line ends.
+qv_run_program() {
+    timeout --foreground "$1" wine "$QV_BIN/$2" "${@:3}" </dev/null | stdbuf -o0 tr -d '\r'
+}
+
 # qv_screenshot FILE.png: a picture of the current display, cropped to its windows.
 qv_screenshot() {
     import -silent -window root -trim +repage "$1"

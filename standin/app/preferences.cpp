@@ -177,7 +177,7 @@ void Preferences::ShowSavedProfiles()
     {
         const std::string& name = m_profileNames.emplace_back(TextOf(node->strProfileName));
         const LRESULT row = Send(prefs::Profiles, CB_ADDSTRING, 0, AsParam(ToWide(name, CodePage()).c_str()));
-        const bool isNew = !known.empty() && std::ranges::find(known, name) == known.end();
+        const bool isNew = IsWindowVisible(m_hDlg) && std::ranges::find(known, name) == known.end();
         if (isNew || (name == chosen && !choice))
             choice = row;
     }
