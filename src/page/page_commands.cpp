@@ -46,8 +46,8 @@ void ProfilePage::OnPageCommand(int id, int code)
     DisableProfileButtons();
     const ScopeExit restoreButtons([&] {
         Guarded([&] { UpdateProfileButtons(); });
-        // A button that is disabled drops the focus, and the page would then be deaf to the keyboard.
-        if (focus && !GetFocus() && IsWindowVisible(m_hDlg))
+        // A button that is disabled drops the focus, and the keyboard's user would lose their place.
+        if (IsChild(m_hDlg, focus) && GetActiveWindow() == m_hDlg)
             SetFocus(IsWindowEnabled(focus) ? focus : m_rows.Window());
     });
     if (id == ProfileList && code == LBN_SELCHANGE)
@@ -174,7 +174,8 @@ void ProfilePage::EditSelectedProfile()
         replaced && !replaced->empty() ? m_rows.FindProfileRow(*replaced) : std::nullopt;
     RefillProfileRows();
     m_rows.SelectAndShow(gone && *gone < *row ? *row - 1 : *row);
-    SyncAppProfiles(m_host);
+    if (!m_owner.List().IsReadOnly())
+        SyncAppProfiles(m_host);
 }
 
 void ProfilePage::OnImport()

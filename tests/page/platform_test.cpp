@@ -29,7 +29,7 @@ TEST_F(Platform, TheNarrowPageSavesAppliesEditsAndDeletes)
             ExpectHeader(name, "Narrow");
             page.Click(kAdd);
         }
-        EXPECT_THAT(page.Column(kSummary, 1), testing::Contains("Narrow"));
+        EXPECT_THAT(page.Column(kSummary), testing::Contains("Narrow"));
         host.DevMode().Set(kCopies, 4);
         page.Click(kApply);
     });

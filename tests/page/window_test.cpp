@@ -219,7 +219,7 @@ protected:
     {
         SIZE size{};
         EXPECT_EQ(Item().CreatePage(&size), &size);
-        const Dialog page(FindWindowW(WC_DIALOG, host.Text(8524).c_str()));
+        const Dialog page(FindWindowW(L"#32770", host.Text(8524).c_str()));
         RECT place{};
         EXPECT_TRUE(GetWindowRect(page.Window(), &place));
         EXPECT_EQ(size.cx, place.right - place.left);
