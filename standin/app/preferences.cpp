@@ -6,6 +6,8 @@
 #include "standin/app/control_ids.h"
 #include "support/language.h"
 
+#include <cwctype>
+
 namespace standin
 {
 namespace
@@ -17,7 +19,28 @@ constexpr char kAcceptedSettings[] = "StandInSettings";
 constexpr int kMaxCopies = 999;
 constexpr int kCopiesDigits = 3;
 
+// "&Name:" becomes "Name(&N):".
+std::wstring WithBracketedMnemonic(std::wstring text)
+{
+    const std::size_t mark = text.find(L'&');
+    if (mark == text.npos)
+        return text;
+    text.erase(mark, 1);
+    return text.insert(text.find_last_not_of(L":.") + 1, Format(L"(&%c)", std::towupper(text[mark])));
+}
+
 } // namespace
+
+// The words stay English, but the module looks for a mnemonic where the language has it.
+u32 Preferences::SheetHost::LoadString(u32 id, wchar_t* buffer, u32 capacity, void*, u8, u8)
+{
+    const u32 length = Host::LoadString(id, buffer, capacity, nullptr, 0, 0);
+    const Language language = LanguageOf(options.language);
+    if (length == 0 || !(IsRightToLeftLanguage(language) || IsDoubleByteLanguage(language)))
+        return length;
+    CopyText({buffer, capacity}, WithBracketedMnemonic(buffer));
+    return static_cast<u32>(std::wcslen(buffer));
+}
 
 Preferences::Preferences(const Module& module, const std::wstring& printerName)
     : m_module(module), m_host(printerName, *this),

@@ -26,6 +26,7 @@ private:
         }
         void UpdateSheet() override { m_window.Show(); }
         void NotifyPageChanged(u32, u32) override { m_window.Show(); }
+        u32 LoadString(u32 id, wchar_t* buffer, u32 capacity, void*, u8, u8) override;
 
     private:
         Preferences& m_window;
