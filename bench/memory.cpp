@@ -1,6 +1,7 @@
 // The module's memory, its growth and its file.
 #include "bench/memory.h"
 
+#include "harness/gdi_objects.h"
 #include "host/model_info.h"
 #include "host/resource_ids.h"
 #include "support/spooler.h"
@@ -60,27 +61,14 @@ Count BytesInOtherHeaps()
     return bytes;
 }
 
-// Wine has no counters for these, so every value that a handle can have is tried.
-template <class Predicate>
-Count CountHandles(ULONG_PTR step, Predicate isInUse)
-{
-    Count count = 0;
-    for (ULONG_PTR value = step; value <= 0xFFFF; value += step)
-        count += isInUse(std::bit_cast<HANDLE>(value)) ? 1 : 0;
-    return count;
-}
-
-Count GdiObjects()
-{
-    return CountHandles(1, [](HANDLE handle) { return GetObjectType(handle) != 0; });
-}
-
+// Wine has no counter for these, so every value that a handle can have is tried.
 Count KernelHandles()
 {
-    return CountHandles(4, [](HANDLE handle) {
-        DWORD flags = 0;
-        return GetHandleInformation(handle, &flags);
-    });
+    Count count = 0;
+    DWORD flags = 0;
+    for (ULONG_PTR value = 4; value <= 0xFFFF; value += 4)
+        count += GetHandleInformation(std::bit_cast<HANDLE>(value), &flags) ? 1 : 0;
+    return count;
 }
 
 // Counts the printers that are opened and closed during its life.
@@ -119,7 +107,7 @@ using Usage = std::array<Count, std::size(kResources)>;
 Usage GrowthOver(int rounds, const PrinterHandles& printers, const std::function<void()>& round)
 {
     const auto usage = [&] {
-        return Usage{BytesInUse(OwnHeap()), BytesInOtherHeaps(), GdiObjects(),
+        return Usage{BytesInUse(OwnHeap()), BytesInOtherHeaps(), test::CountGdiObjects(),
                      printers.opened - printers.closed, KernelHandles()};
     };
     // The first rounds fill the caches of fonts and window classes, and the host's former device modes.
@@ -136,9 +124,10 @@ Usage GrowthOver(int rounds, const PrinterHandles& printers, const std::function
 // A figure of 0 means something only when a leak would show.
 void ExpectLeaksToShow(const PrinterHandles& printers, const std::wstring& printerName)
 {
-    std::list<std::pair<UniqueBrush, UniquePrinter>> kept;
+    std::list<std::tuple<UniqueBrush, UniquePrinter, UniqueFile>> kept;
     const Usage growth = GrowthOver(1, printers, [&] {
-        kept.emplace_back(CreateSolidBrush(0), OpenPrinterByName(PrinterName::Wide(printerName)));
+        kept.emplace_back(CreateSolidBrush(0), OpenPrinterByName(PrinterName::Wide(printerName)),
+                          CreateEventW(nullptr, FALSE, FALSE, nullptr));
     });
     for (std::size_t i = 0; i < growth.size(); ++i)
         EXPECT_GT(growth[i], 0) << kResources[i];

@@ -274,7 +274,7 @@ void RestorePlugIns(const Host& host, const HVPROFQVP& store, Bytes& devMode, u3
         // A refusal costs nothing: the next restore takes the default block again.
         DebugLog("Save the new default devmode\n");
         const std::string name = Format(value::kProfileValueFormat, kFactoryDefaultNumber, value::kDevMode);
-        static_cast<void>(store.Values().WriteValue(name.c_str(), devMode));
+        std::ignore = store.Values().WriteValue(name.c_str(), devMode);
     }
     DebugLog("RestorePlugIns end\n");
 }

@@ -157,7 +157,7 @@ void CAppProfileDlg::OnPaint() const
 
 void CAppProfileDlg::OnOk()
 {
-    const bool saved = m_bindings.value().Save({m_host, m_place});
+    const bool saved = m_bindings.value().SaveAppProfiles({m_host, m_place});
     if (!saved)
         ShowWideMessage(SystemErrorText(ERROR_WRITE_FAULT), text::BindingsTitle, MB_ICONEXCLAMATION);
     EndDialog(m_hDlg, saved ? 1 : 0);
@@ -192,7 +192,7 @@ bool CAppProfileDlg::LoadAppProfiles()
     if (HVPROFQVP(m_host).ReadProfileHeadersFrom(m_place).empty())
         return false;
 
-    m_bindings = AppProfileList::Load({m_host, m_place});
+    m_bindings = AppProfileList::LoadAppProfilesFrom({m_host, m_place});
     SetItemText(id::Note, m_readOnly ? text::BindingsReadOnlyNote : text::BindingsNote);
     return true;
 }

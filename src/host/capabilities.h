@@ -25,8 +25,7 @@ inline constexpr Bits<u32> nEngineFamily{194, Bit{5}, Bit{8}};
 inline constexpr Bits<u32> nDeviceOptionKind{194, Bit{26}, Bit{29}};
 inline constexpr Flag<u32> bHostRendering{194, Bit{31}};
 
-inline constexpr Flag<u32> bNamedQualities{198,
-                                           Bit{21}}; // dmPrintQuality is a DMRES_ value, not dots per inch
+inline constexpr Flag<u32> bNamedQualities{198, Bit{21}}; // dmPrintQuality is a DMRES_ value, not dpi
 
 inline constexpr Flag<u32> bJobAccounting{202, Bit{0}};
 inline constexpr Flag<u32> bHalftoneChoice{202, Bit{15}};

@@ -10,6 +10,7 @@ inline constexpr std::size_t kPublicSize = 220;
 // The two sizes that the driver's private part has had.
 inline constexpr std::size_t kShortPrivateSize = 2048;
 inline constexpr std::size_t kPrivateSize = 9216;
+inline constexpr std::size_t kUsualSize = kPublicSize + kPrivateSize;
 
 inline constexpr Text<wchar_t, 32> dmDeviceName{0};
 inline constexpr Field<u16> dmSpecVersion{64};

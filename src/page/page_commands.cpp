@@ -88,7 +88,7 @@ void ProfilePage::RunCommand(int id)
         ReRegisterPageHotKeys();
         break;
     case Bindings:
-        CAppProfileDlg().DoModal(m_hDlg, m_host);
+        RunAppProfileDialog();
         break;
     default:
         break;
@@ -211,6 +211,11 @@ void ProfilePage::SwitchProfileStore(bool shared)
     RefillProfileRows();
     m_summary.ClearListView();
     m_rows.SelectAndShow(0);
+}
+
+void ProfilePage::RunAppProfileDialog() const
+{
+    CAppProfileDlg().DoModal(m_hDlg, m_host);
 }
 
 void ProfilePage::ReRegisterPageHotKeys()

@@ -1,6 +1,7 @@
 // The page's font and its decorative bitmap.
 #include "page/page_look.h"
 
+#include "dialogs/base_dlg.h"
 namespace qv
 {
 namespace
@@ -31,7 +32,7 @@ constexpr LanguageFont kFonts[] = {
 
 FontSpec SelectDialogFont(u16 langId, bool hasSegoeUI)
 {
-    const char* western = hasSegoeUI && UseSegoeUI(langId) ? "Segoe UI" : "Microsoft Sans Serif";
+    const char* western = hasSegoeUI && UseSegoeUI(langId) ? kSegoeUIFace : kSansSerifFace;
     for (const LanguageFont& font : kFonts)
         if (font.language == LanguageOf(langId))
             return {font.face ? font.face : western, font.points, font.charSet};

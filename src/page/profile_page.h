@@ -72,6 +72,7 @@ private:
     void OnImport();
     void OnExport();
     void SwitchProfileStore(bool shared);
+    void RunAppProfileDialog() const;
     void ReRegisterPageHotKeys();
     std::optional<PlatformText> AskForFile(Transfer transfer);
     bool Confirm(u16 questionId, u16 titleId, UINT flags = 0) const;

@@ -39,7 +39,7 @@ const ProfileHeader* FindNamedProfile(const std::vector<ProfileHeader>& profiles
 
 } // namespace
 
-std::optional<AppProfileList> AppProfileList::Load(const HostValues& values)
+std::optional<AppProfileList> AppProfileList::LoadAppProfilesFrom(const HostValues& values)
 {
     const auto stored = kStoredBindings.Read<AppProfileEntry>(values);
     if (!stored)
@@ -50,7 +50,7 @@ std::optional<AppProfileList> AppProfileList::Load(const HostValues& values)
     return list;
 }
 
-bool AppProfileList::Save(const HostValues& values) const
+bool AppProfileList::SaveAppProfiles(const HostValues& values) const
 {
     return kStoredBindings.Write(values, m_entries);
 }
@@ -85,7 +85,7 @@ void BindToProfile(AppProfileEntry& entry, const ProfileHeader& profile)
 void SyncAppProfiles(const Host& host)
 {
     const HostValues values = HostValues::InEffect(host);
-    const std::optional<AppProfileList> stored = AppProfileList::Load(values);
+    const std::optional<AppProfileList> stored = AppProfileList::LoadAppProfilesFrom(values);
     if (!stored || stored->Entries().empty())
         return;
     const std::vector<ProfileHeader> profiles = HVPROFQVP(host).ReadProfileHeaders();
@@ -102,7 +102,7 @@ void SyncAppProfiles(const Host& host)
         BindToProfile(entry, *profile);
         kept.InsertAppProfile(entry);
     }
-    kept.Save(values);
+    kept.SaveAppProfiles(values);
 }
 
 void RebindAppProfiles(const Host& host, u32 oldNumber, std::optional<u32> newNumber)

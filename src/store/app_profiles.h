@@ -13,9 +13,9 @@ class AppProfileList
 {
 public:
     // Empty when no bindings are stored, and nothing when they exist but cannot be read.
-    static std::optional<AppProfileList> Load(const HostValues& values);
+    static std::optional<AppProfileList> LoadAppProfilesFrom(const HostValues& values);
     // False when the host refuses; the stored count and data then still agree.
-    bool Save(const HostValues& values) const;
+    bool SaveAppProfiles(const HostValues& values) const;
 
     const std::vector<AppProfileEntry>& Entries() const { return m_entries; }
     bool IsFull() const { return m_entries.size() >= kMaxAppProfiles; }

@@ -186,8 +186,7 @@ u32 HVPROFQVP::FindDefaultDevModeSize() const
 
 Bytes HVPROFQVP::ReadFactoryDefaultDevMode()
 {
-    constexpr u32 kUsualSize = dm::kPublicSize + dm::kPrivateSize;
-    if (auto stored = ReadProfileValue(kFactoryDefaultNumber, value::kDevMode, kUsualSize);
+    if (auto stored = ReadProfileValue(kFactoryDefaultNumber, value::kDevMode, dm::kUsualSize);
         stored && !stored->data.empty())
         return std::move(stored->data);
 

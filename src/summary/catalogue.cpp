@@ -41,7 +41,7 @@ Bytes ReadProfile(const Host& host, HVPROFQVP& store, const Subject& subject)
     Bytes devMode = GetProfileDevModeFromRegW(host, store, subject.profileName, subject.profileNumber);
     if (devMode.empty())
         return {};
-    if (dm::ClaimedSize(devMode) != dm::kPublicSize + dm::kPrivateSize || !IsSoundDevMode(devMode))
+    if (dm::ClaimedSize(devMode) != dm::kUsualSize || !IsSoundDevMode(devMode))
     {
         DebugLog("CDisplayProfile::UpdateListView() - incorrect DEVMODE retrieved from profile reg!\n");
         return {};

@@ -78,9 +78,9 @@ void CDisplayProfile::OnNotify(NMHDR& header, TextMode ownerMode) const
     if (header.hwndFrom != m_list.Window() || header.code != request)
         return;
     if (ownerMode.narrow)
-        Answer(Param<NMLVDISPINFOA>(AsParam(&header)).item);
+        Answer(NotificationOf<NMLVDISPINFOA>(header).item);
     else
-        Answer(Param<NMLVDISPINFOW>(AsParam(&header)).item, ownerMode);
+        Answer(NotificationOf<NMLVDISPINFOW>(header).item, ownerMode);
 }
 
 void CDisplayProfile::Answer(LVITEMA& item) const

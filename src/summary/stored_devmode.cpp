@@ -9,8 +9,6 @@ namespace qv::summary
 namespace
 {
 
-constexpr u32 kUsualSize = dm::kPublicSize + dm::kPrivateSize;
-
 // Pads `devMode` with zeros and gives it the sizes of `current`, unless those would cut its chain of blocks.
 bool Enlarge(Bytes& devMode, std::size_t size, ConstView current)
 {
@@ -31,13 +29,14 @@ Bytes GetProfileDevModeFromRegW(const Host& host, HVPROFQVP& store, std::string_
                                 u32 profileNumber)
 {
     DebugLog("GetProfileDevModeFromRegW - %s, %s\n", std::string(profileName).c_str(), value::kDevMode);
-    std::optional<ProfileValue> stored = store.ReadProfileValue(profileNumber, value::kDevMode, kUsualSize);
+    std::optional<ProfileValue> stored =
+        store.ReadProfileValue(profileNumber, value::kDevMode, dm::kUsualSize);
     if (!stored || stored->data.empty())
         return {};
 
     // Where the user may not write, the next look enlarges it again.
     if (Enlarge(stored->data, store.GetDefaultDevModeSize(), host.DevMode()))
-        (void)store.WriteProfileValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
+        std::ignore = store.WriteProfileValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
     DebugLog("GetProfileDevModeFromRegW - END\n");
     return std::move(stored->data);
 }

@@ -1,4 +1,5 @@
 // What the page shows when it opens, in every language and on every platform, and what opening it costs.
+#include "harness/gdi_objects.h"
 #include "page/page_fixture.h"
 
 namespace qv::test
@@ -16,14 +17,6 @@ LOGFONTA FontOf(HWND control)
     LOGFONTA font{};
     GetObjectA(std::bit_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
     return font;
-}
-
-int CountGdiObjects()
-{
-    int count = 0;
-    for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(std::bit_cast<HGDIOBJ>(handle)) != 0;
-    return count;
 }
 
 TEST_F(Opening, ANewPrinterGetsItsFactoryDefault)

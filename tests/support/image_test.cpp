@@ -1,4 +1,5 @@
 // Decoding and drawing pictures: the image kit and masked bitmaps, checked pixel by pixel.
+#include "harness/gdi_objects.h"
 #include "support/image.h"
 #include "support/masked_bitmap.h"
 
@@ -120,14 +121,6 @@ Image Square()
                   .transparency = {0},
                   .height = 2};
     return Image::Decode(png.File()).value();
-}
-
-int CountGdiObjects()
-{
-    int count = 0;
-    for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count;
 }
 
 TEST(Image, DrawsEveryColorTypeAndDepth)
@@ -275,9 +268,9 @@ TEST(Pictures, LeaveNoGdiObjectBehind)
         masked.Draw(canvas.Dc(), {0, 0});
     };
     draw(); // Windows keeps a few objects from their first use on
-    const int before = CountGdiObjects();
+    const int before = test::CountGdiObjects();
     draw();
-    EXPECT_EQ(CountGdiObjects(), before);
+    EXPECT_EQ(test::CountGdiObjects(), before);
 }
 
 } // namespace
