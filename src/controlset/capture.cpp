@@ -38,18 +38,18 @@ struct Registry;
 template <>
 struct Registry<char>
 {
-    static constexpr auto Open = RegOpenKeyExA;
-    static constexpr auto Enumerate = RegEnumValueA;
-    static constexpr auto Query = RegQueryValueExA;
+    static LSTATUS Open(auto... arguments) { return RegOpenKeyExA(arguments...); }
+    static LSTATUS Enumerate(auto... arguments) { return RegEnumValueA(arguments...); }
+    static LSTATUS Query(auto... arguments) { return RegQueryValueExA(arguments...); }
     static std::string Narrow(const char* name, UINT /*codePage*/) { return name; }
 };
 
 template <>
 struct Registry<wchar_t>
 {
-    static constexpr auto Open = RegOpenKeyExW;
-    static constexpr auto Enumerate = RegEnumValueW;
-    static constexpr auto Query = RegQueryValueExW;
+    static LSTATUS Open(auto... arguments) { return RegOpenKeyExW(arguments...); }
+    static LSTATUS Enumerate(auto... arguments) { return RegEnumValueW(arguments...); }
+    static LSTATUS Query(auto... arguments) { return RegQueryValueExW(arguments...); }
     static std::string Narrow(const wchar_t* name, UINT codePage) { return ToNarrow(name, codePage); }
 };
 

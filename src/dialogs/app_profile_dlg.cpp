@@ -11,6 +11,8 @@
 #include "store/value_store.h"
 #include "support/mnemonic.h"
 
+#include <ranges>
+
 namespace qv
 {
 namespace
@@ -273,10 +275,10 @@ void CAppProfileDlg::DeleteSelected()
 
     // From the back, so that the positions still to come stay as they are.
     const std::vector<int> rows = m_list.SelectedRows();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+    for (const int row : rows | std::views::reverse)
     {
-        m_bindings.value().RemoveAppProfile(*row);
-        m_list.DeleteRow(*row);
+        m_bindings.value().RemoveAppProfile(row);
+        m_list.DeleteRow(row);
     }
     UpdateButtons();
     FocusOk();

@@ -4,6 +4,8 @@
 #include "support/debug_log.h"
 #include "support/guarded.h"
 
+#include <ranges>
+
 namespace qv
 {
 namespace
@@ -100,12 +102,12 @@ private:
         else if (m_directoryWritten)
             std::ignore = WriteDirectory(m_formerDirectory);
 
-        for (auto former = m_formerValues.rbegin(); former != m_formerValues.rend(); ++former)
+        for (const ProfileValue& former : m_formerValues | std::views::reverse)
         {
-            if (former->data.empty())
-                m_store.DeleteData(m_number, former->name);
+            if (former.data.empty())
+                m_store.DeleteData(m_number, former.name);
             else
-                std::ignore = m_store.WriteData(m_number, *former);
+                std::ignore = m_store.WriteData(m_number, former);
         }
     }
 

@@ -21,6 +21,14 @@ struct Entry
         Named, // whatever the default holds
     };
 
+    template <class Member, class Value>
+    constexpr Entry With(Member Entry::*member, Value value) const
+    {
+        Entry changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
     // The field lies in the device mode's public part, and not in the main block.
     constexpr Entry Public() const { return With(&Entry::isPublic, true); }
     // A second switch for the same thing: either may differ, and either turns it on.
@@ -32,14 +40,6 @@ struct Entry
     constexpr Entry VisibleIf(Condition holds) const { return With(&Entry::isVisible, holds); }
 
     void operator()(Comparison& c) const;
-
-    template <class Member, class Value>
-    constexpr Entry With(Member Entry::*member, Value value) const
-    {
-        Entry changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 
     When when;
     Scalar field;

@@ -26,7 +26,6 @@ using Unique = std::unique_ptr<std::remove_pointer_t<Handle>, Releaser<Release>>
 using UniqueBitmap = Unique<HBITMAP, DeleteObject>;
 using UniqueBrush = Unique<HBRUSH, DeleteObject>;
 using UniqueFont = Unique<HFONT, DeleteObject>;
-using UniquePen = Unique<HPEN, DeleteObject>;
 using UniqueDC = Unique<HDC, DeleteDC>;
 using UniqueWindow = Unique<HWND, DestroyWindow>;
 using UniqueImageList = Unique<HIMAGELIST, ImageList_Destroy>;
