@@ -62,6 +62,19 @@ catch (const std::runtime_error& error)
     throw std::runtime_error(error.what() + ("; it shows " + Quoted(look())));
 }
 
+INPUT MouseInput(POINT point, DWORD button)
+{
+    // The middle of the pixel, on a scale that spans the screen.
+    constexpr int kScale = 0x10000;
+    const auto scaled = [](LONG pixel, int metric) {
+        return MulDiv(2 * pixel + 1, kScale, 2 * GetSystemMetrics(metric));
+    };
+    return {.type = INPUT_MOUSE,
+            .mi = {.dx = scaled(point.x, SM_CXSCREEN),
+                   .dy = scaled(point.y, SM_CYSCREEN),
+                   .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button}};
+}
+
 void SendKey(WORD key, WORD character, DWORD flags)
 {
     INPUT input{.type = INPUT_KEYBOARD, .ki = {.wVk = key, .wScan = character, .dwFlags = flags}};
@@ -71,13 +84,6 @@ void SendKey(WORD key, WORD character, DWORD flags)
 void Press(WORD key)
 {
     SendKey(key, 0, 0);
-    SendKey(key, 0, KEYEVENTF_KEYUP);
-}
-
-void Holding(WORD key, const std::function<void()>& action)
-{
-    SendKey(key, 0, 0);
-    action();
     SendKey(key, 0, KEYEVENTF_KEYUP);
 }
 
@@ -146,24 +152,25 @@ void Window::ClickItem(int listBox, int item) const
 void Window::SelectRows(int listView, const Texts& rows) const
 {
     const Texts all = Column(listView, 0);
-    LRESULT selected = 0;
-    for (const std::wstring& text : rows)
-    {
-        const auto row = std::ranges::find(all, text) - all.begin();
-        const Remote<RECT> label(m_process, {.left = LVIR_LABEL});
-        if (!Send(listView, LVM_GETITEMRECT, row, AsParam(label.Address())))
-            throw std::runtime_error("there is no row " + Quoted({text}) + " among " + Quoted(all));
+    const Remote<RECT> label(m_process, {.left = LVIR_LABEL});
+    if (!Send(listView, LVM_GETITEMRECT, std::ranges::find(all, rows.front()) - all.begin(),
+              AsParam(label.Address())))
+        throw std::runtime_error("there is no row " + Quoted({rows.front()}) + " among " + Quoted(all));
 
-        const auto click = [&] { ClickAt(listView, label.Read()); };
-        if (++selected == 1)
-            click();
-        else
-            Holding(VK_CONTROL, click);
-        WaitUntil(Quoted({text}) + " is selected", [&] {
-            return Send(listView, LVM_GETITEMSTATE, row, LVIS_SELECTED) &&
-                   Send(listView, LVM_GETSELECTEDCOUNT) == selected;
-        });
-    }
+    const auto selected = [&] {
+        Texts texts;
+        for (int row = 0; row < std::ssize(all); ++row)
+            if (Send(listView, LVM_GETITEMSTATE, row, LVIS_SELECTED))
+                texts.push_back(all[row]);
+        return texts;
+    };
+    ClickAt(listView, label.Read());
+    WaitToSee({rows.front()}, selected);
+    SendKey(VK_SHIFT, 0, 0);
+    for (std::size_t more = 1; more < rows.size(); ++more)
+        Press(VK_DOWN);
+    SendKey(VK_SHIFT, 0, KEYEVENTF_KEYUP);
+    WaitToSee(rows, selected);
 }
 
 void Window::EnterFileName(const std::wstring& path) const
@@ -212,9 +219,17 @@ void Window::ClickAt(int control, const RECT& area) const
     });
     POINT point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     ClientToScreen(Item(control), &point);
-    SetCursorPos(point.x, point.y);
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+
+    // Wine hears of the pointer from the display as well, and late: old news may carry it back.
+    WaitUntil("the pointer rests on the control", [&] {
+        SetCursorPos(point.x, point.y);
+        Sleep(kPollMilliseconds);
+        Send(control, WM_NULL);
+        POINT now{};
+        return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
+    });
+    INPUT click[] = {MouseInput(point, MOUSEEVENTF_LEFTDOWN), MouseInput(point, MOUSEEVENTF_LEFTUP)};
+    SendInput(std::size(click), click, sizeof(INPUT));
 }
 
 void Window::WaitUntilGone() const

@@ -32,7 +32,7 @@ public:
     // An entry of a drop-down list, and one of a list box.
     void Choose(int dropDown, const std::wstring& entry) const;
     void ClickItem(int listBox, int item) const;
-    // Selects these rows of a list view, by their first column, and no others.
+    // Selects these neighboring rows of a list view, by their first column, and no others.
     void SelectRows(int listView, const Texts& rows) const;
     // For a file dialog, which opens with the focus in its name field.
     void EnterFileName(const std::wstring& path) const;
