@@ -14,6 +14,7 @@ class CProfil final : public CApiProfil
 public:
     void Init(CApiFeatureSetHost* host) override
     {
+        m_pHost = host;
         if (!host)
             return;
         Guarded([&] {
@@ -30,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<CProfilLinkFromToReg> m_pProfileList; // without a collection it reads and writes nothing
+    CApiFeatureSetHost* m_pHost = nullptr;                // the host's
     u32 m_nNumber = 0;
 };
 
