@@ -50,6 +50,12 @@ CControlSetProfil::CControlSetProfil(HINSTANCE module)
         m_pItem->SetCollection(this);
 }
 
+// The item goes first: it uses the managers until its window is gone.
+CControlSetProfil::~CControlSetProfil()
+{
+    m_pItem.reset();
+}
+
 u32 CControlSetProfil::GetItemCount(u32 flags)
 {
     if (flags & kControlSets)

@@ -10,6 +10,7 @@ class CControlSetProfil final : public CApiCtrlSetCollection
 {
 public:
     explicit CControlSetProfil(HINSTANCE module);
+    ~CControlSetProfil() override;
 
     void SetNumber(u32 number) override { m_nNumber = number; }
     u32 GetNumber() override { return m_nNumber; }
@@ -37,10 +38,10 @@ private:
     // The module's block in the current device mode, as last fetched.
     const PrivateDataBlock* m_pBlock = nullptr;
     u32 m_nNumber = 0;
+    std::unique_ptr<ApiControlSetProfil> m_pItem;
     CApiSheetUIManager* m_pSheetUIManager = nullptr;
     CApiDriverUIManager* m_pDriverUIManager = nullptr;
     bool m_bDiscarding = false;
-    std::unique_ptr<ApiControlSetProfil> m_pItem; // last, for it uses the managers until its window is gone
 };
 
 } // namespace qv
