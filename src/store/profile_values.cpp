@@ -125,6 +125,11 @@ std::optional<Directory> HVPROFQVP::EnumProfileRegValue(u32 number) const
         DebugLog(" *** HVPROFQVP::EnumProfileRegValue() - error: no printer handle for profile!");
         return std::nullopt;
     }
+    return ReadDirectory(number);
+}
+
+std::optional<Directory> HVPROFQVP::ReadDirectory(u32 number) const
+{
     const std::optional<StoredValue> stored = Values().ReadValue(DirectoryName(number).c_str());
     return stored ? std::optional(RecordsOf<ProfileValueHeader>(stored->data)) : std::nullopt;
 }
@@ -148,7 +153,7 @@ std::optional<ProfileValue> HVPROFQVP::ReadProfileValue(u32 number, const Profil
 
 Status HVPROFQVP::WriteProfileValue(u32 number, const ProfileValue& value) const
 {
-    const std::optional<Directory> former = EnumProfileRegValue(number);
+    const std::optional<Directory> former = ReadDirectory(number);
     if (!former)
         return Status(ERROR_READ_FAULT);
     Directory directory = *former;
@@ -167,7 +172,7 @@ Status HVPROFQVP::WriteProfileValue(u32 number, const ProfileValue& value) const
 Status HVPROFQVP::ReplaceProfileValues(u32 number, std::span<const ProfileValue> values,
                                        const std::function<Status()>& confirm) const
 {
-    const std::optional<Directory> former = EnumProfileRegValue(number);
+    const std::optional<Directory> former = ReadDirectory(number);
     if (!former)
         return Status(ERROR_READ_FAULT);
 

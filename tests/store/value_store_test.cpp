@@ -372,6 +372,24 @@ TEST_F(ValueStore, AnswersAHostThatHasNotBoundIt)
     EXPECT_FALSE(store->DeleteValue(kKey, "Setup"));
 }
 
+TEST_F(ValueStore, WithoutAPrinterOnlyTheListingOfAProfileWritesToTheDebugLog)
+{
+    host.withheld = {Record::PrinterHandle};
+    const auto noPrinter = REPLACE_IMPORT(OpenPrinterW, [](auto...) { return FALSE; });
+    const HVPROFQVP store = Own();
+    const auto before = host.Snapshot();
+    const DebugOutput log;
+
+    EXPECT_FALSE(store.WriteProfileValue(1, {"HvA", {1}}));
+    EXPECT_FALSE(store.ReplaceProfileValues(1, {}, [] { return Status(); }));
+    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_EQ(store.EnumProfileRegValue(1), std::nullopt);
+    EXPECT_THAT(log.lines,
+                ElementsAre("Hv User  :  *** HVPROFQVP::EnumProfileRegValue() - error: no printer handle for "
+                            "profile!"));
+    EXPECT_EQ(host.Snapshot(), before);
+}
+
 // The factory default.
 
 TEST_F(ValueStore, TakesTheStoredFactoryDefaultOnceAndBeforeTheSpoolers)
