@@ -191,12 +191,14 @@ void AddTonerLiteRow(Comparison& c)
 }
 
 // The bin of a main block in its stored form, whichever form the block holds. A position that has no bin
-// stays as it is, and so equals no id.
+// gives 0, which equals no id: two such positions are the same missing bin.
 u32 StoredBinId(const Host& host, ConstView main)
 {
     const u16 bin = main.Get(wOutputBinIdx);
-    const ConstView listed = bin < kStoredIdBase ? host.Option(Feature::OutputBin, bin) : ConstView();
-    return listed ? kStoredIdBase + listed.Get(option::wValue) : bin;
+    if (bin >= kStoredIdBase)
+        return bin;
+    const ConstView listed = host.Option(Feature::OutputBin, bin);
+    return listed ? kStoredIdBase + listed.Get(option::wValue) : 0;
 }
 
 // The option that names the bin; the empty view when the model lacks it.

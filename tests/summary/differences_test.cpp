@@ -302,6 +302,7 @@ TEST_F(Differences, OutputBinsAreComparedByTheirIds)
         {"which has no option", {bin(1002, 0), sheetPlacesBin2At(9)}, {"<6103>|<60001>"}},
         {"an unlisted id hides the finishing", {bin(1004, 0), finishing}, {"<6103>|<2124>"}},
         {"so does an unlisted position", {bin(3, 0), finishing}, {"<6103>|<2124>"}},
+        {"two positions that have no bin", {bin(3, 4)}, kNoChanges},
     });
 }
 
