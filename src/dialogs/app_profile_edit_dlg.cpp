@@ -342,10 +342,11 @@ void CAppProfileAddEditDlg::BrowseForExe() const
 
 void CAppProfileAddEditDlg::UpdateOk() const
 {
-    // A browsed or a known name is not held to the edit's limit, and cut short it would never match.
+    // A browsed or a known name is not held to the edit's limit, and cut short it would never match. A known
+    // list may be empty, and a binding without an executable would never match either.
     const std::string executable = Executable();
-    const bool usable =
-        executable.size() <= kMaxTextBytes && (m_source == Source::KnownApp || HasExeSuffix(executable));
+    const bool usable = !executable.empty() && executable.size() <= kMaxTextBytes &&
+                        (m_source == Source::KnownApp || HasExeSuffix(executable));
     EnableDlgItem(m_hDlg, id::Ok,
                   usable && !TrimmedText(id::Name).empty() && SelectedProfile() &&
                       !AreBindingsLocked(m_host));

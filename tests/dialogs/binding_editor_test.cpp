@@ -231,5 +231,22 @@ TEST_F(BindingEditor, SkipsKnownApplicationsThatMakeNoSense)
     EXPECT_EQ(key.ReadNumber("Total"), 12);
 }
 
+TEST_F(BindingEditor, BindsNoKnownApplicationFromAnEmptyList)
+{
+    KnownAppsKey(host.NarrowName()).WriteNumber("Total", 0);
+    Adding([](Dialog editor) {
+        EXPECT_TRUE(editor.Choices(kKnownApps).empty());
+        editor.Type(kAppName, "Atlas");
+        editor.SelectRow(kList, "Draft");
+        EXPECT_FALSE(editor.IsEnabled(IDOK));
+        editor.Press(VK_RETURN);
+        EXPECT_TRUE(editor.IsOpen());
+        editor.Click(kUseTyped);
+        editor.Type(kExecutable, "atlas.exe");
+        editor.Click(IDOK);
+    });
+    ExpectStored({{"Atlas", "atlas.exe"}});
+}
+
 } // namespace
 } // namespace qv::test
