@@ -81,6 +81,16 @@ void RenameAside(const ImportTarget& target, CustomPaperRecord& paper)
     SetText(paper.strName, std::string(target.cutText(NameOf(paper), kRoom)).append(kSuffix));
 }
 
+// By name, byte by byte, exchanging in place. Paper ids count positions, so papers of one name have to end up
+// in the order that every other installation gives them too.
+void SortCustomPapers(CustomPapers& papers)
+{
+    for (std::size_t i = 0; i < papers.size(); ++i)
+        for (std::size_t j = i + 1; j < papers.size(); ++j)
+            if (NameOf(papers[j]) < NameOf(papers[i]))
+                std::swap(papers[i], papers[j]);
+}
+
 // The printer's list with the paper in it. The paper is renamed where its name stands for other dimensions.
 CustomPapers MergeCustomPaper(const ImportTarget& target, CustomPaperRecord& paper)
 {
@@ -93,7 +103,7 @@ CustomPapers MergeCustomPaper(const ImportTarget& target, CustomPaperRecord& pap
             RenameAside(target, paper);
     }
     papers.push_back(paper);
-    std::ranges::stable_sort(papers, {}, NameOf);
+    SortCustomPapers(papers);
     return papers;
 }
 

@@ -191,6 +191,8 @@ TEST_F(Rebuild, ACustomPaperIsMergedIntoThePrintersList)
          Join({Paper(std::string(28, 'x') + "_0", 2, 2), Paper(doubleByte, 1, 1)}), 306},
         {"name the same after the cut", Paper(full, 1, 1), Paper(full, 2, 2),
          Join({Paper(full, 1, 1), Paper(full, 2, 2)}), 307},
+        {"one name twice in the printer's list", Join({Paper("D", 1, 1), Paper("D", 2, 2)}), card,
+         Join({card, Paper("D", 2, 2), Paper("D", 1, 1)}), 306},
     };
     for (const auto& [name, printer, paper, expected, expectedId] : cases)
     {
