@@ -167,7 +167,7 @@ ManageProfile::Opened ManageProfile::OpenProfile(const PlatformText& path)
 
 ProfileHeader ManageProfile::HeaderOf(const FileProfile& profile) const
 {
-    const ProfileFileRecord& record = profile.record;
+    const ProfileFileRecord& record = FindProfileRecord(profile).record;
     ProfileHeader header{.nProfileIcon = record.nProfileIcon, .rgbIconColor = record.rgbIconColor};
     SetText(header.strProfileName, TextOf(record.strProfileName), m_nCodePage);
     SetText(header.strProfileInfo, TextOf(record.strProfileInfo), m_nCodePage);

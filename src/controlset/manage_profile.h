@@ -32,7 +32,8 @@ public:
     // Reads and checks the whole file, and holds it, unshared, until this object ends.
     Opened OpenProfile(const PlatformText& path);
     const ProfileFile& File() const { return m_file; }
-    // The header for one of File's profiles, without a number.
+    // The header for one of File's profiles, without a number. Like its values, it comes from the first
+    // record of its name.
     ProfileHeader HeaderOf(const FileProfile& profile) const;
     // The values to store for it. Nothing when this printer has no factory default to build on.
     std::optional<std::vector<ProfileValue>> LoadProfile(const FileProfile& profile);

@@ -365,8 +365,13 @@ TEST_F(Transfer, AProfileOfTheSameNameIsReplacedKeptOrEndsTheImport)
     EXPECT_THAT(Stored(), ElementsAre("A 1 1", "D 4 2", "B 2 0", "E 5 3", "C 3 3"));
     EXPECT_EQ(host.Values().ReadNumber("QvProfileCount"), 6u);
 
-    Import(FileOf({Marked("F", 4), Marked("F", 5)}), {IDYES});
+    Import(
+        FileOf({FileRecord({.name = "F", .values = Value("HvMark", {4}), .comment = "First", .icon = 4}),
+                FileRecord({.name = "F", .values = Value("HvMark", {5}), .comment = "Second", .icon = 5})}),
+        {IDYES});
     EXPECT_EQ(Stored().back(), "F 6 4");
+    EXPECT_EQ(TextOf(host.StoredHeaders().back().strProfileInfo), "First");
+    EXPECT_EQ(host.StoredHeaders().back().nProfileIcon, 4u);
 }
 
 TEST_F(Transfer, TheImportStopsAtTheLimit)
@@ -501,6 +506,19 @@ TEST_F(Transfer, MessagesTurnRoundByTheirOwnLanguageLists)
         EXPECT_EQ(messageBoxes.at(0).flags, MB_YESNOCANCEL | kQuestion | question);
         ExpectLastMessage("?", 1936, MB_YESNO | kQuestion | question);
     }
+}
+
+TEST_F(Transfer, OnlyTheHostsOwnVietnameseKeepsTheWideTexts)
+{
+    const auto windows = PretendWindows(kWindowsXP); // where the page keeps the model's language
+    host.ModelInfo().Set(Field<u8>{252}, 1);
+    host.ModelInfo().Set(Field<u16>{256}, 0x042A);
+    StoreMarked("A", 1, 1);
+    host.texts[1945] = L"\u3042"; // in no code page of the two languages
+    host.texts[2121] = L"\u3042";
+    Import(Join({Header(1), Marked("A", 2)}), {IDYES, IDNO});
+    EXPECT_EQ(messageBoxes.at(0).text, "?");
+    EXPECT_EQ(messageBoxes.at(1).text, "?");
 }
 
 TEST_F(Transfer, TheNarrowPlatformCarriesProfilesThroughItsValueFiles)
