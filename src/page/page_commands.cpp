@@ -182,6 +182,7 @@ void ProfilePage::OnImport()
 {
     if (m_owner.List().Profiles().size() >= kMaxProfiles)
         return;
+    const ScopeExit done([&] { m_bFileDialogOpen = false; });
     const std::optional<PlatformText> path = AskForFile(Transfer::Import);
     if (!path)
         return;
@@ -194,6 +195,7 @@ void ProfilePage::OnImport()
 
 void ProfilePage::OnExport()
 {
+    const ScopeExit done([&] { m_bFileDialogOpen = false; });
     const std::optional<PlatformText> path = AskForFile(Transfer::Export);
     if (!path || (FileExists(*path) && !Confirm(text::OverwriteFileQuestion, text::ExportTitle)))
         return;
@@ -226,8 +228,7 @@ void ProfilePage::ReRegisterPageHotKeys()
 
 std::optional<PlatformText> ProfilePage::AskForFile(Transfer transfer)
 {
-    m_bFileDialogOpen = true;
-    const ScopeExit closed([&] { m_bFileDialogOpen = false; });
+    m_bFileDialogOpen = !m_owner.Mode().narrow;
     return AskForProfileFile(m_hDlg, m_host, m_owner.Mode(), transfer);
 }
 

@@ -88,7 +88,7 @@ private:
     bool m_bInitStarted = false;
     bool m_bBound = false; // the page object has its list and its store
     bool m_bReadOnly = false;
-    bool m_bFileDialogOpen = false;
+    bool m_bFileDialogOpen = false; // in wide mode, from an Import's or Export's file dialog to its end
     // The list view reports one change of selection several times, and a command changes it several times.
     // The summary is built when that has settled on another profile.
     bool m_bDetailsDeferred = false;
