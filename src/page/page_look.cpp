@@ -48,11 +48,15 @@ void DrawBitmapInControl(HDC dc, HWND dialog, int control, HMODULE resources, u1
     const RECT area = GetControlRect(dialog, control);
     const LONG left = area.left + std::max((area.right - area.left - size.bmWidth) / 2, 1L);
     const LONG top = area.top + std::max((area.bottom - area.top - size.bmHeight) / 2, 1L);
+    DrawTransparentBitmap(dc, bitmap.get(), {left, top}, {size.bmWidth, size.bmHeight});
+}
 
+void DrawTransparentBitmap(HDC dc, HBITMAP bitmap, POINT at, SIZE size)
+{
     const UniqueDC source(CreateCompatibleDC(dc));
-    const Selection selected(source.get(), bitmap.get());
-    TransparentBlt(dc, left, top, size.bmWidth, size.bmHeight, source.get(), 0, 0, size.bmWidth,
-                   size.bmHeight, GetPixel(source.get(), 0, 0));
+    const Selection selected(source.get(), bitmap);
+    TransparentBlt(dc, at.x, at.y, size.cx, size.cy, source.get(), 0, 0, size.cx, size.cy,
+                   GetPixel(source.get(), 0, 0));
 }
 
 } // namespace qv

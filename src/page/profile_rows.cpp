@@ -60,6 +60,14 @@ void DrawNameRightToLeft(HDC dc, RECT rect, const std::string& name)
     DrawTextA(dc, name.c_str(), -1, &rect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+// The row's rectangle less a pixel at the top and at the bottom, in which its name is written.
+RECT BandOf(const DRAWITEMSTRUCT& item)
+{
+    RECT band = item.rcItem;
+    InflateRect(&band, 0, -1);
+    return band;
+}
+
 } // namespace
 
 void ProfileRows::Attach(HWND listView)
@@ -129,22 +137,25 @@ void ProfileRows::DrawProfileRow(const DRAWITEMSTRUCT& item, const RowStyle& sty
 {
     if (item.itemID >= m_rows.size() || (item.itemAction != ODA_DRAWENTIRE && item.itemAction != ODA_SELECT))
         return;
+    if (style.rightToLeft)
+    {
+        DrawProfileRowRTL(item, style);
+        return;
+    }
     const Row& row = m_rows[item.itemID];
     const SavedDC saved(item.hDC);
     SetRowColors(item.hDC, (item.itemState & ODS_SELECTED) != 0, style.readOnly);
+    DrawName(item.hDC, BandOf(item), row.name, style.mode);
+    m_icons.Draw(item.hDC, row.icon, {item.rcItem.left + kIconMargin, item.rcItem.top + kIconMargin});
+}
 
-    RECT band = item.rcItem;
-    InflateRect(&band, 0, -1);
-    int iconLeft = kIconMargin;
-    if (style.rightToLeft)
-    {
-        DrawNameRightToLeft(item.hDC, band, row.name);
-        iconLeft = kMirroredIconLeft + (style.wideLayout ? kWideLayoutExtra : 0);
-    }
-    else
-    {
-        DrawName(item.hDC, band, row.name, style.mode);
-    }
+void ProfileRows::DrawProfileRowRTL(const DRAWITEMSTRUCT& item, const RowStyle& style)
+{
+    const Row& row = m_rows[item.itemID];
+    const SavedDC saved(item.hDC);
+    SetRowColors(item.hDC, (item.itemState & ODS_SELECTED) != 0, style.readOnly);
+    DrawNameRightToLeft(item.hDC, BandOf(item), row.name);
+    const int iconLeft = kMirroredIconLeft + (style.wideLayout ? kWideLayoutExtra : 0);
     m_icons.Draw(item.hDC, row.icon, {item.rcItem.left + iconLeft, item.rcItem.top + kIconMargin});
 }
 

@@ -50,6 +50,8 @@ private:
     };
 
     static std::vector<Row> RowsOf(const std::list<ProfileHeaderNode>& profiles, bool hideFactoryDefault);
+    // A right-to-left page's row: its name from the right, its icon at a fixed place.
+    void DrawProfileRowRTL(const DRAWITEMSTRUCT& item, const RowStyle& style);
     void AddProfileRow(const Row& row) const;
     void ScrollTo(int row) const;
     void FitColumnWidth() const;
