@@ -54,7 +54,8 @@ INT_PTR CALLBACK Intercept(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     }
     const INT_PTR result = running.procedure(window, message, wParam, lParam);
-    if (message == WM_INITDIALOG)
+    // A test may send the message again, to a dialog that its steps are driving already.
+    if (message == WM_INITDIALOG && !running.driven)
         PostMessageW(window, kRunSteps, 0, 0);
     return result;
 }

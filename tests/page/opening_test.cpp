@@ -87,6 +87,23 @@ TEST_F(Opening, SelectsTheAppliedProfile)
     }
 }
 
+// A page is set up once: a repeated WM_INITDIALOG must not reload the list or move the selection.
+TEST_F(Opening, ASecondInitialisationChangesNothing)
+{
+    StoreProfiles({"A", "B"});
+    VisitPage([&](Dialog page) {
+        page.SelectRow(kRows, "B");
+        host.told = {};
+        page.Send(WM_INITDIALOG, 0, 0);
+        EXPECT_EQ(page.Column(kRows), (Names{kFactory, "A", "B"}));
+        EXPECT_EQ(page.SelectedRows(kRows), Ids{2});
+        EXPECT_EQ(page.Text(kComment), "About B");
+        EXPECT_EQ(host.told.sheetUpdates, 0);
+        EXPECT_THAT(host.told.reads, IsEmpty());
+        EXPECT_THAT(host.told.writes, IsEmpty());
+    });
+}
+
 TEST_F(Opening, IsReadOnlyWithoutTheRightAndForAFax)
 {
     StoreProfiles({"A"});
