@@ -18,7 +18,6 @@ struct WindowsRelease
 };
 inline constexpr WindowsRelease kWindows98{VER_PLATFORM_WIN32_WINDOWS, 4, 10};
 inline constexpr WindowsRelease kWindowsNT4{VER_PLATFORM_WIN32_NT, 4, 0};
-inline constexpr WindowsRelease kWindows2000{VER_PLATFORM_WIN32_NT, 5, 0};
 inline constexpr WindowsRelease kWindowsXP{VER_PLATFORM_WIN32_NT, 5, 1};
 inline constexpr WindowsRelease kWindowsVista{VER_PLATFORM_WIN32_NT, 6, 0};
 
