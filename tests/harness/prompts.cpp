@@ -65,8 +65,8 @@ template <class Request>
 BOOL Prompts::AnswerFile(Request& request, bool save)
 {
     fileDialogs.push_back({save, sizeof(*request.lpstrFile) == 1, Recorded(request.lpstrTitle),
-                           RecordedList(request.lpstrFilter), Recorded(request.lpstrFile),
-                           Recorded(request.lpstrInitialDir), Recorded(request.lpstrDefExt), request.Flags});
+                           RecordedList(request.lpstrFilter), Recorded(request.lpstrInitialDir),
+                           Recorded(request.lpstrDefExt), request.Flags});
     const std::filesystem::path path = Next(m_fileAnswers, {}, "file dialog " + Recorded(request.lpstrTitle));
     if (path.empty())
         return FALSE;

@@ -26,7 +26,6 @@ struct ShownFileDialog
     bool narrow;
     std::string title;
     std::vector<std::string> filter; // descriptions and patterns in turn
-    std::string proposedFile;
     std::string initialDirectory;
     std::string defaultExtension;
     DWORD flags;
