@@ -97,8 +97,11 @@ std::optional<u32> CustomAdjustmentKey(const Comparison& c)
     const std::string name = c.colorDataOwner
                                  ? Format(value::kProfileValueFormat, *c.colorDataOwner, value::kColorData)
                                  : value::kColorData;
-    const Bytes stored = HostValues::InEffect(c.host).Read(name.c_str(), color_data::kSize).value_or(Bytes());
-    const ConstView data(stored);
+    const std::optional<Bytes> stored = HostValues::InEffect(c.host).Read(name.c_str(), color_data::kSize);
+    // Data longer than their record do not fit the host's buffer, and so cannot be read.
+    if (!stored || stored->size() > color_data::kSize)
+        return std::nullopt;
+    const ConstView data(*stored);
     if (data.Get(IsExplorerProcess() ? color_data::nPrinterKey : color_data::nJobKey) == 0)
         return std::nullopt;
     return data.Get(color_data::nJobKey);

@@ -37,18 +37,19 @@ Change DeviceMatchesColors()
     return All({Both(U16(676), 3), Both(U16(2662)), ModelInfo(BitAt(232, 2))});
 }
 
-Bytes ColorData(u32 jobKey, u32 printerKey)
+Bytes ColorData(u32 jobKey, u32 printerKey, std::size_t size = 1728)
 {
-    Bytes data(1728);
+    Bytes data(size);
     View(data).Set(U32(0), jobKey);
     View(data).Set(U32(4), printerKey);
     return data;
 }
 
-Change PrinterColorData(u32 jobKey, u32 printerKey = 0)
+Change PrinterColorData(u32 jobKey, u32 printerKey = 0, std::size_t size = 1728)
 {
-    return
-        [=](SummaryTest& test) { test.host.Values().Write("QVColorData2", ColorData(jobKey, printerKey)); };
+    return [=](SummaryTest& test) {
+        test.host.Values().Write("QVColorData2", ColorData(jobKey, printerKey, size));
+    };
 }
 
 TEST_F(Differences, EachChangeAloneGivesItsRowAndNoOther)
@@ -258,6 +259,7 @@ TEST_F(Differences, CustomColorDataNameTheAdjustment)
         {"only the printer's key", {PrinterColorData(0, 2)}, kNoChanges},
         {"under a security package", {PrinterColorData(2), InBlock(60003, U32(20))}, kNoChanges},
         {"without matching", {PrinterColorData(2), Main(U16(676), 7)}, kNoChanges},
+        {"too long to be read", {PrinterColorData(2, 0, 1729)}, kNoChanges},
     });
 
     const auto explorer = PretendExplorer();
