@@ -184,6 +184,33 @@ TEST_F(KeptSettingsTest, RestrictionsWinOverWhatIsKept)
     EXPECT_EQ(host.Settings().Get(Field<u32>{532}), 600u);
 }
 
+// The host hears of the user's own settings, and the locked ones are written back only after that.
+TEST_F(KeptSettingsTest, TheHostIsToldBetweenTheUsersSettingsAndTheLocks)
+{
+    struct WatchingHost : TestHost
+    {
+        Bytes heard;
+        void UpdateDevMode(DEVMODEW* current) override
+        {
+            heard = Settings().ToBytes();
+            TestHost::UpdateDevMode(current);
+        }
+    } watching;
+    const Values user = {U8(1836, 7), BitsAt(16, 20, 23, 5)};
+    watching.ModelInfo().Fill(With(standin::MakeModelInfo(), {ModelFlag(19)}));
+    Put(watching.Settings(), user);
+    const KeptSettings kept(watching.Bridge());
+    watching.ReplaceDevMode(watching.DefaultDevMode());
+
+    kept.AfterDevMode();
+    kept.WriteBack();
+
+    const Bytes defaults = watching.DefaultDevMode();
+    const Bytes profile = FindPrivateBlock(ConstView(defaults), PRIVATE_DATA_ID_MAIN).ToBytes();
+    EXPECT_EQ(Differences(watching.heard, With(profile, {U8(1836, 7)})), "");
+    EXPECT_EQ(Differences(watching.Settings(), With(profile, user)), "");
+}
+
 TEST_F(KeptSettingsTest, AutomaticColorNeedsTheCapability)
 {
     for (const bool capable : {false, true})
