@@ -91,28 +91,37 @@ void SortCustomPapers(CustomPapers& papers)
                 std::swap(papers[i], papers[j]);
 }
 
-// The printer's list with the paper in it. The paper is renamed where its name stands for other dimensions.
-CustomPapers MergeCustomPaper(const ImportTarget& target, CustomPaperRecord& paper)
-{
-    CustomPapers papers = target.customPapers;
-    for (const CustomPaperRecord& known : papers)
-    {
-        if (IsSamePaper(known, paper))
-            return papers;
-        if (NameOf(known) == NameOf(paper))
-            RenameAside(target, paper);
-    }
-    papers.push_back(paper);
-    SortCustomPapers(papers);
-    return papers;
-}
-
 // By the dimensions too: renaming cannot rule out that two papers have one name.
 u32 FindCustomPaper(const CustomPapers& papers, const CustomPaperRecord& paper)
 {
     const auto found = std::ranges::find_if(
         papers, [&](const CustomPaperRecord& other) { return IsSamePaper(other, paper); });
     return static_cast<u32>(found - papers.begin());
+}
+
+struct MergedPapers
+{
+    CustomPapers papers;
+    u32 position; // of the profile's paper
+};
+
+// The printer's list with the paper in it. The paper is renamed where its name stands for other dimensions.
+// A paper that the printer has keeps the place where the walk met it, even when an earlier record, passed
+// over under the paper's former name, is equal to it.
+MergedPapers MergeCustomPaper(const ImportTarget& target, CustomPaperRecord& paper)
+{
+    CustomPapers papers = target.customPapers;
+    for (std::size_t i = 0; i < papers.size(); ++i)
+    {
+        if (IsSamePaper(papers[i], paper))
+            return {std::move(papers), static_cast<u32>(i)};
+        if (NameOf(papers[i]) == NameOf(paper))
+            RenameAside(target, paper);
+    }
+    papers.push_back(paper);
+    SortCustomPapers(papers);
+    const u32 position = FindCustomPaper(papers, paper);
+    return {std::move(papers), position};
 }
 
 // For a profile that prints on one of its `own` custom papers: the list that it is to carry instead, so that
@@ -132,9 +141,9 @@ std::optional<CustomPapers> VerifyProfileCPSData(const ImportTarget& target, con
     }
 
     CustomPaperRecord paper = own[paperId - kFirstCustomPaperId];
-    CustomPapers merged = MergeCustomPaper(target, paper);
-    SetSection1Value(scalars, file_field::kPaperSize, kFirstCustomPaperId + FindCustomPaper(merged, paper));
-    return merged;
+    MergedPapers merged = MergeCustomPaper(target, paper);
+    SetSection1Value(scalars, file_field::kPaperSize, kFirstCustomPaperId + merged.position);
+    return std::move(merged.papers);
 }
 
 } // namespace

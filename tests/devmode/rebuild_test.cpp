@@ -193,6 +193,8 @@ TEST_F(Rebuild, ACustomPaperIsMergedIntoThePrintersList)
          Join({Paper(full, 1, 1), Paper(full, 2, 2)}), 307},
         {"one name twice in the printer's list", Join({Paper("D", 1, 1), Paper("D", 2, 2)}), card,
          Join({card, Paper("D", 2, 2), Paper("D", 1, 1)}), 306},
+        {"met after the renaming", Join({Paper("Card_0", 10, 21), card, Paper("Card_0", 10, 21)}),
+         Paper("Card", 10, 21), Join({Paper("Card_0", 10, 21), card, Paper("Card_0", 10, 21)}), 308},
     };
     for (const auto& [name, printer, paper, expected, expectedId] : cases)
     {
