@@ -232,10 +232,18 @@ std::optional<PlatformText> ProfilePage::AskForFile(Transfer transfer)
     return AskForProfileFile(m_hDlg, m_host, m_owner.Mode(), transfer);
 }
 
+// The page's own questions keep the wide texts only in the host's own Vietnamese, and not in one that the
+// model has the page take instead: the host's texts are in the host's language.
 bool ProfilePage::Confirm(u16 questionId, u16 titleId, UINT flags) const
 {
     flags |= MB_YESNO | MB_ICONEXCLAMATION | ReadingFlags(IsRightToLeftLanguage(m_owner.PageLanguage()));
-    return m_owner.ShowMessage(m_hDlg, m_host.Text(questionId), titleId, flags) == IDYES;
+    const TextMode mode = m_owner.Mode();
+    const bool keepsWide = LanguageOf(m_host.LangId()) == Language::Vietnamese;
+    const auto shown = [&](u16 id) {
+        const std::wstring text = m_host.Text(id);
+        return keepsWide ? text : mode.ThroughCodePage(text);
+    };
+    return MessageBoxIn(mode, m_hDlg, shown(questionId), shown(titleId), flags) == IDYES;
 }
 
 } // namespace qv

@@ -519,6 +519,15 @@ TEST_F(Transfer, OnlyTheHostsOwnVietnameseKeepsTheWideTexts)
     Import(Join({Header(1), Marked("A", 2)}), {IDYES, IDNO});
     EXPECT_EQ(messageBoxes.at(0).text, "?");
     EXPECT_EQ(messageBoxes.at(1).text, "?");
+
+    host.texts[1947] = L"\u3042";
+    Put({1});
+    for (const auto& [language, shown] : {std::pair<u16, const char*>{0x0409, "?"}, {0x042A, "\u3042"}})
+    {
+        host.options.language = language;
+        Export({1}, {IDNO});
+        EXPECT_EQ(messageBoxes.at(0).text, shown) << language;
+    }
 }
 
 TEST_F(Transfer, TheNarrowPlatformCarriesProfilesThroughItsValueFiles)
