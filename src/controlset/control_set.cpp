@@ -209,12 +209,6 @@ void ApiControlSetProfil::CheckFactoryDefaultDevMode() const
     ResetKeepingSettings(m_host);
 }
 
-std::wstring ApiControlSetProfil::AsShown(const std::wstring& text) const
-{
-    // Vietnamese does not survive the way through its code page.
-    return PageLanguage() == Language::Vietnamese ? text : m_mode.ThroughCodePage(text);
-}
-
 bool ApiControlSetProfil::ReportFailure(HWND owner, u16 titleId, Status status) const
 {
     if (!status)

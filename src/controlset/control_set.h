@@ -18,6 +18,13 @@ namespace qv
 
 class ManageProfile;
 
+// A host text as a message box shows it: as its narrow copy reads, except where the texts are Vietnamese,
+// which does not survive the way through its code page. Whose language counts varies by message.
+inline std::wstring AsShownIn(TextMode mode, Language language, const std::wstring& text)
+{
+    return language == Language::Vietnamese ? text : mode.ThroughCodePage(text);
+}
+
 class ApiControlSetProfil final : public CApiControlSet
 {
 public:
@@ -148,8 +155,8 @@ private:
     void EnsurePerUserList() const;
     void CheckFactoryDefaultDevMode() const;
     HWND PageWindow() const { return m_pPage ? m_pPage->Window() : nullptr; }
-    // A host text as the message boxes show it: as its narrow copy reads, except in Vietnamese.
-    std::wstring AsShown(const std::wstring& text) const;
+    // A host text as the page's message boxes show it, by the page's language.
+    std::wstring AsShown(const std::wstring& text) const { return AsShownIn(m_mode, PageLanguage(), text); }
     // Tells the user in Windows' own words, unless `status` is success. Returns whether it is.
     bool ReportFailure(HWND owner, u16 titleId, Status status) const;
 

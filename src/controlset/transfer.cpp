@@ -25,13 +25,6 @@ void LogHeader(const ProfileHeader& header)
     DebugLog("nProfRegNum = %d\n", header.nProfRegNum);
 }
 
-// A host text as the import's messages show it: as its narrow copy reads, unless the host's own language is
-// Vietnamese, which does not survive the way through its code page, or `keepsWide` asks for the text whole.
-std::wstring Shown(TextMode mode, Language hostLanguage, const std::wstring& text, bool keepsWide = false)
-{
-    return keepsWide || hostLanguage == Language::Vietnamese ? text : mode.ThroughCodePage(text);
-}
-
 } // namespace
 
 // The page's rows during an import. Showing a profile means building its summary, so they catch up only when
@@ -138,9 +131,10 @@ int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, I
         return IDYES;
 
     rows.CatchUp();
+    // The import's questions go by the host's language, whose texts they are.
     const Language hostLanguage = LanguageOf(m_host.LangId());
-    return MessageBoxIn(m_mode, PageWindow(), Shown(m_mode, hostLanguage, ReplaceQuestion(name)),
-                        Shown(m_mode, hostLanguage, m_host.Text(text::ImportTitle)),
+    return MessageBoxIn(m_mode, PageWindow(), AsShownIn(m_mode, hostLanguage, ReplaceQuestion(name)),
+                        AsShownIn(m_mode, hostLanguage, m_host.Text(text::ImportTitle)),
                         (isLast ? MB_YESNO : MB_YESNOCANCEL) | MB_ICONEXCLAMATION | MB_DEFBUTTON2 |
                             ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage())));
 }
@@ -167,9 +161,11 @@ Status ApiControlSetProfil::AddImportedProfile(ProfileHeader header,
 int ApiControlSetProfil::ShowImportMessage(const std::wstring& text, UINT buttons) const
 {
     const Language language = LanguageOf(m_host.LangId());
-    const bool keepsWide = IsRightToLeftLanguage(language);
-    return MessageBoxIn(m_mode, PageWindow(), Shown(m_mode, language, text, keepsWide),
-                        Shown(m_mode, language, m_host.Text(text::ImportTitle), keepsWide),
+    // Right-to-left texts are shown whole.
+    const auto shown = [&](const std::wstring& wide) {
+        return IsRightToLeftLanguage(language) ? wide : AsShownIn(m_mode, language, wide);
+    };
+    return MessageBoxIn(m_mode, PageWindow(), shown(text), shown(m_host.Text(text::ImportTitle)),
                         buttons | MB_ICONEXCLAMATION |
                             ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(language)));
 }

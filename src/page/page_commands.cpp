@@ -238,12 +238,9 @@ bool ProfilePage::Confirm(u16 questionId, u16 titleId, UINT flags) const
 {
     flags |= MB_YESNO | MB_ICONEXCLAMATION | ReadingFlags(IsRightToLeftLanguage(m_owner.PageLanguage()));
     const TextMode mode = m_owner.Mode();
-    const bool keepsWide = LanguageOf(m_host.LangId()) == Language::Vietnamese;
-    const auto shown = [&](u16 id) {
-        const std::wstring text = m_host.Text(id);
-        return keepsWide ? text : mode.ThroughCodePage(text);
-    };
-    return MessageBoxIn(mode, m_hDlg, shown(questionId), shown(titleId), flags) == IDYES;
+    const Language hostLanguage = LanguageOf(m_host.LangId());
+    return MessageBoxIn(mode, m_hDlg, AsShownIn(mode, hostLanguage, m_host.Text(questionId)),
+                        AsShownIn(mode, hostLanguage, m_host.Text(titleId)), flags) == IDYES;
 }
 
 } // namespace qv
