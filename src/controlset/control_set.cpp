@@ -47,6 +47,15 @@ HICON ApiControlSetProfil::GetIcon(bool* loaded)
     return icon;
 }
 
+void* ApiControlSetProfil::WindowsDeletingDestructor(u32 flags)
+{
+    if (flags & 1)
+        delete this;
+    else
+        this->~ApiControlSetProfil();
+    return this;
+}
+
 bool ApiControlSetProfil::LoadResString(u32 id, wchar_t* wide, char* narrow)
 {
     return wide && narrow && Guarded(false, [&] {

@@ -39,9 +39,10 @@ public:
     explicit ApiControlSetProfil(HMODULE resources = nullptr) : m_hResModule(resources) {}
     ApiControlSetProfil(const ApiControlSetProfil&) = delete;
     ApiControlSetProfil& operator=(const ApiControlSetProfil&) = delete;
-    ~ApiControlSetProfil() override;
+    ~ApiControlSetProfil();
 
     // The host's interface.
+    void* WindowsDeletingDestructor(u32 flags) override;
     u32 GetKind() override { return kKind; }
     u32 GetId() override { return kId; }
     u32 GetNameId() override;

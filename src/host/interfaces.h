@@ -4,6 +4,7 @@
 // it valid until it replaces it; the module deletes none of it.
 #pragma once
 
+#include "host/abi.h"
 #include "host/options.h"
 #include "host/private_blocks.h"
 #include "host/registration.h"
@@ -22,7 +23,7 @@ public:
     // The result of GetSystemKind on which jobs cannot be printed directly.
     static constexpr u32 kNoDirectPrintSystem = 3;
 
-    virtual ~CApiDriverUIManager() = default;
+    QV_INTERFACE_OPENS(CApiDriverUIManager)
 
     virtual bool CanChangeSettings() = 0;
     virtual const wchar_t* GetHelpFileName() = 0;
@@ -114,6 +115,8 @@ public:
     virtual u32 LoadOptionString(u32 id, wchar_t* buffer, u32 capacity) = 0;
     // Whether the right-to-left page has the wider profile list.
     virtual bool IsWideRowLayout() = 0;
+
+    QV_INTERFACE_CLOSES(CApiDriverUIManager)
 };
 
 // The property sheet around the module's page.
@@ -133,7 +136,7 @@ public:
     static constexpr u16 kOutputBinQueryId = 5;
     static constexpr u32 kOutputBinQuery = 1001;
 
-    virtual ~CApiSheetUIManager() = default;
+    QV_INTERFACE_OPENS(CApiSheetUIManager)
 
     // Refreshes the host's pages from the current device mode.
     virtual void UpdateSheet() = 0;
@@ -148,6 +151,8 @@ public:
     // Returns the size of the answer, 0 for none; a null buffer asks only for that.
     virtual int GetDefaultPlugInData(u16 id, void* buffer, u32 parameter) = 0;
     virtual void NotifyPageChanged(u32 pageId, u32 reserved) = 0;
+
+    QV_INTERFACE_CLOSES(CApiSheetUIManager)
 };
 
 // A collection of control sets. The module has one of its own, and is handed the host's by the exports; on
@@ -158,7 +163,7 @@ public:
     // The flag of GetItemCount and GetItem that asks for control sets.
     static constexpr u32 kControlSets = 0x10000;
 
-    virtual ~CApiCtrlSetCollection() = default;
+    QV_INTERFACE_OPENS(CApiCtrlSetCollection)
 
     virtual void SetNumber(u32 number) = 0;
     virtual u32 GetNumber() = 0;
@@ -182,16 +187,20 @@ public:
     virtual void Flush() = 0;
     // The items' summary nodes, chained as siblings. They stay the collection's, until the next call.
     virtual TreeListNode* GetSummary() = 0;
+
+    QV_INTERFACE_CLOSES(CApiCtrlSetCollection)
 };
 
 // What the host hands to a feature set's Init.
 class CApiFeatureSetHost
 {
 public:
-    virtual ~CApiFeatureSetHost() = default;
+    QV_INTERFACE_OPENS(CApiFeatureSetHost)
 
     // May be null.
     virtual CApiDriverUIManager* GetDriverUIManager() = 0;
+
+    QV_INTERFACE_CLOSES(CApiFeatureSetHost)
 };
 
 // The host's registry of modules.
@@ -200,7 +209,7 @@ class CApiModuleManager
 public:
     static constexpr u32 kTag = 0x48764D4D; // 'HvMM'
 
-    virtual ~CApiModuleManager() = default;
+    QV_INTERFACE_OPENS(CApiModuleManager)
 
     virtual u64 GetModuleVersion(const wchar_t* modulePath) = 0;
     virtual bool IsNarrowPlatform() = 0;
@@ -212,6 +221,8 @@ public:
     virtual void AnsiToWide(wchar_t* out, const char* in, u32 reserved) = 0;
     // Only a manager with the tag and a version of at least 1 has this slot.
     virtual const char* GetModuleNamePattern(const char* defaultPattern) = 0;
+
+    QV_INTERFACE_CLOSES(CApiModuleManager)
 
     u32 m_tag = kTag;
     u32 m_version = 1;

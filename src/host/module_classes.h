@@ -26,7 +26,7 @@ static_assert(sizeof(TreeListNode) == 48);
 class CApiCommonFeatureSet
 {
 public:
-    virtual ~CApiCommonFeatureSet() = default;
+    QV_INTERFACE_OPENS(CApiCommonFeatureSet)
 
     virtual void Init(CApiFeatureSetHost* host) = 0;
     virtual void Update() = 0;
@@ -34,6 +34,8 @@ public:
     virtual u32 GetNumber() = 0;
     virtual u32 GetState() = 0;
     virtual bool IsType(u32 kind) = 0;
+
+    QV_INTERFACE_CLOSES(CApiCommonFeatureSet)
 };
 
 // "CProfil": the module's feature set.
@@ -45,11 +47,14 @@ public:
     bool IsType(u32 kind) override { return kind == kKind; }
 };
 
-// An item of a collection. "CControlSetProfil" has one: the profile page.
+// An item of a collection. "CControlSetProfil" has one: the profile page, which adds an operation of its own
+// behind GetSummaryNode, in the slot after it:
+//     bool LoadResString(u32 id, wchar_t* wide, char* narrow)
+// loads a host text into two buffers of 260 units; false, and nothing loaded, when either is null.
 class CApiControlSet
 {
 public:
-    virtual ~CApiControlSet() = default;
+    QV_EXTENSIBLE_INTERFACE_OPENS(CApiControlSet)
 
     virtual u32 GetKind() = 0;
     virtual u32 GetId() = 0;
@@ -90,6 +95,8 @@ public:
     virtual void Reset() = 0;
     // Valid until the next call; null when the host lacks a record.
     virtual TreeListNode* GetSummaryNode() = 0;
+
+    QV_EXTENSIBLE_INTERFACE_CLOSES(CApiControlSet)
 };
 
 // "HVPROFQVP": the stored values of one printer and of its profiles.
@@ -99,7 +106,7 @@ public:
     // As a profile's number: look the number up by the profile's name. An unknown name gives profile 0.
     static constexpr u32 kByName = 0xFFFFFFFF;
 
-    virtual ~CApiHVPROFQVP() = default;
+    QV_INTERFACE_OPENS(CApiHVPROFQVP)
 
     // Comes before any other call, and returns 0. `printerName` is a wide text on Windows NT and a narrow one
     // elsewhere. With INVALID_HANDLE_VALUE the store opens the printer itself; without a collection it talks
@@ -118,13 +125,15 @@ public:
     // Always returns 0.
     virtual i32 WriteProfileValue(const char* profileName, u32 number, const char* valueName,
                                   const void* data, u32 size, u32 type) = 0;
+
+    QV_INTERFACE_CLOSES(CApiHVPROFQVP)
 };
 
 // "CProfilLinkFromToReg": the headers of one printer's profiles, in the user's order.
 class CApiProfilLinkFromToReg
 {
 public:
-    virtual ~CApiProfilLinkFromToReg() = default;
+    QV_INTERFACE_OPENS(CApiProfilLinkFromToReg)
 
     // The stored count, not that of the nodes.
     virtual u32 GetCount() = 0;
@@ -146,6 +155,8 @@ public:
     virtual void SetAdded(u8 added) = 0;
     // Puts a profile behind the one named `after`, or first when that is empty. 1 when it was moved.
     virtual i32 Move(const char* name, const char* after) = 0;
+
+    QV_INTERFACE_CLOSES(CApiProfilLinkFromToReg)
 };
 
 } // namespace qv

@@ -9,8 +9,8 @@ namespace qv::test
 namespace
 {
 
-// The destructor takes the first two slots.
-constexpr std::size_t kFirstSlot = 2;
+// The first slot is the Windows ABI's deleting destructor; the operations follow it.
+constexpr std::size_t kFirstSlot = 1;
 
 // A pointer to a virtual operation begins with its offset in the table, plus 1.
 template <class Operation>
@@ -19,9 +19,10 @@ std::size_t SlotOf(Operation operation)
     return std::bit_cast<std::array<std::size_t, 2>>(operation)[0] / sizeof(void*);
 }
 
-template <class... Operations>
+template <class Interface, class... Operations>
 void ExpectSlots(Operations... operations)
 {
+    EXPECT_EQ(SlotOf(&Interface::WindowsDeletingDestructor), 0u);
     std::vector<std::size_t> expected(sizeof...(operations));
     std::iota(expected.begin(), expected.end(), kFirstSlot);
     EXPECT_EQ(std::vector{SlotOf(operations)...}, expected);
@@ -30,7 +31,7 @@ void ExpectSlots(Operations... operations)
 TEST(SlotOrder, CApiDriverUIManager)
 {
     using I = CApiDriverUIManager;
-    ExpectSlots(
+    ExpectSlots<I>(
         &I::CanChangeSettings, &I::GetHelpFileName, &I::GetHelpDirectory, &I::GetModelName,
         &I::GetPrinterHandle, &I::GetFilePrinterName, &I::GetPrinterName, &I::GetSystemKind, &I::GetDevMode,
         &I::GetPrivateData, &I::SetPlugInData, &I::GetOption, &I::GetOptionCount, &I::DiscardPrivateData,
@@ -47,57 +48,57 @@ TEST(SlotOrder, CApiDriverUIManager)
 TEST(SlotOrder, CApiSheetUIManager)
 {
     using I = CApiSheetUIManager;
-    ExpectSlots(&I::UpdateSheet, &I::GetPageWindow, &I::IsCommandBlocked, &I::GetPageId, &I::GetDialogId,
-                &I::GetPlatformKind, &I::CanEditProfiles, &I::GetDefaultPlugInData, &I::NotifyPageChanged);
+    ExpectSlots<I>(&I::UpdateSheet, &I::GetPageWindow, &I::IsCommandBlocked, &I::GetPageId, &I::GetDialogId,
+                   &I::GetPlatformKind, &I::CanEditProfiles, &I::GetDefaultPlugInData, &I::NotifyPageChanged);
 }
 
 TEST(SlotOrder, CApiModuleManager)
 {
     using I = CApiModuleManager;
-    ExpectSlots(&I::GetModuleVersion, &I::IsNarrowPlatform, &I::GetModuleRegistryEntry,
-                &I::SetModuleRegistryEntry, &I::DeleteModuleRegistryEntry, &I::CanInstallModule,
-                &I::AnsiToWide, &I::GetModuleNamePattern);
+    ExpectSlots<I>(&I::GetModuleVersion, &I::IsNarrowPlatform, &I::GetModuleRegistryEntry,
+                   &I::SetModuleRegistryEntry, &I::DeleteModuleRegistryEntry, &I::CanInstallModule,
+                   &I::AnsiToWide, &I::GetModuleNamePattern);
 }
 
 TEST(SlotOrder, CApiCtrlSetCollection)
 {
     using I = CApiCtrlSetCollection;
-    ExpectSlots(&I::SetNumber, &I::GetNumber, &I::GetItemCount, &I::SetUIManager, &I::GetItem,
-                &I::GetSheetUIManager, &I::SetDriverUIManager, &I::GetDriverUIManager, &I::CheckPrivateData,
-                &I::VerifyPrivateData, &I::NotifyItem, &I::DevModeChanged, &I::PrivateDataChanged,
-                &I::InvalidateDevMode, &I::Refresh, &I::NotifyHost, &I::ConvertPrivateData, &I::Flush,
-                &I::GetSummary);
+    ExpectSlots<I>(&I::SetNumber, &I::GetNumber, &I::GetItemCount, &I::SetUIManager, &I::GetItem,
+                   &I::GetSheetUIManager, &I::SetDriverUIManager, &I::GetDriverUIManager,
+                   &I::CheckPrivateData, &I::VerifyPrivateData, &I::NotifyItem, &I::DevModeChanged,
+                   &I::PrivateDataChanged, &I::InvalidateDevMode, &I::Refresh, &I::NotifyHost,
+                   &I::ConvertPrivateData, &I::Flush, &I::GetSummary);
 }
 
 TEST(SlotOrder, CApiCommonFeatureSet)
 {
     using I = CApiCommonFeatureSet;
-    ExpectSlots(&I::Init, &I::Update, &I::SetNumber, &I::GetNumber, &I::GetState, &I::IsType);
+    ExpectSlots<I>(&I::Init, &I::Update, &I::SetNumber, &I::GetNumber, &I::GetState, &I::IsType);
 }
 
 TEST(SlotOrder, CApiControlSet)
 {
     using I = CApiControlSet;
-    ExpectSlots(&I::GetKind, &I::GetId, &I::GetNameId, &I::GetStyle, &I::GetName, &I::CreatePage,
-                &I::GetDefaultSize, &I::SetPosition, &I::SetOffset, &I::GetOffsetX, &I::GetOffsetY,
-                &I::GetIcon, &I::QueryOption, &I::QueryWord, &I::QueryObject, &I::SyncPrinterBinding,
-                &I::StorePrinterName, &I::IsAvailable, &I::IsVisible, &I::SetCollection, &I::GetCollection,
-                &I::DevModeChanged, &I::NotifyChange, &I::IsReady, &I::SetFlag, &I::GetFlag, &I::ReadData,
-                &I::WriteData, &I::CanFinish, &I::CanAccept, &I::Notify, &I::Reset, &I::GetSummaryNode);
+    ExpectSlots<I>(&I::GetKind, &I::GetId, &I::GetNameId, &I::GetStyle, &I::GetName, &I::CreatePage,
+                   &I::GetDefaultSize, &I::SetPosition, &I::SetOffset, &I::GetOffsetX, &I::GetOffsetY,
+                   &I::GetIcon, &I::QueryOption, &I::QueryWord, &I::QueryObject, &I::SyncPrinterBinding,
+                   &I::StorePrinterName, &I::IsAvailable, &I::IsVisible, &I::SetCollection, &I::GetCollection,
+                   &I::DevModeChanged, &I::NotifyChange, &I::IsReady, &I::SetFlag, &I::GetFlag, &I::ReadData,
+                   &I::WriteData, &I::CanFinish, &I::CanAccept, &I::Notify, &I::Reset, &I::GetSummaryNode);
 }
 
 TEST(SlotOrder, CApiHVPROFQVP)
 {
     using I = CApiHVPROFQVP;
-    ExpectSlots(&I::Init, &I::DeleteValue, &I::GetValueSize, &I::GetDefaultDevModeSize, &I::ReadProfileValue,
-                &I::WriteProfileValue);
+    ExpectSlots<I>(&I::Init, &I::DeleteValue, &I::GetValueSize, &I::GetDefaultDevModeSize,
+                   &I::ReadProfileValue, &I::WriteProfileValue);
 }
 
 TEST(SlotOrder, CApiProfilLinkFromToReg)
 {
     using I = CApiProfilLinkFromToReg;
-    ExpectSlots(&I::GetCount, &I::Load, &I::Save, &I::Init, &I::GetHead, &I::Find, &I::Add, &I::SetRemoved,
-                &I::SetAdded, &I::Move);
+    ExpectSlots<I>(&I::GetCount, &I::Load, &I::Save, &I::Init, &I::GetHead, &I::Find, &I::Add, &I::SetRemoved,
+                   &I::SetAdded, &I::Move);
 }
 
 using LastSlot = HostTest;
