@@ -140,17 +140,37 @@ TEST_F(RestoreTest, PaperSource)
     const Values flags = {U16(120, 0x8000)};
     const Values unlisted = {U16(88, 300)};
     const Values first = {U16(88, 7)};
+    // The covers' source goes by the printer language. Types 1 and 2 also take the current cover mode, and
+    // type 11 has no extra sheets.
+    const auto onType = [&](const char* name, u8 type, u16 coverSource, const Values& alsoChanged = {}) {
+        return Case{name,
+                    coverSources,
+                    {U8(193, type)},
+                    flags,
+                    Values{U16(120, coverSource), U16(122, 1)} + alsoChanged,
+                    unlisted,
+                    first};
+    };
+    const Values noSheets = {BitAt(76, 0, 0),  BitAt(88, 0, 0),  BitAt(108, 0, 0),
+                             BitAt(116, 0, 0), BitAt(128, 0, 0), BitAt(148, 0, 0)};
     Check({
         {"listed", coverSources, {}, flags, {}, {U16(88, 259)}},
         {"unlisted", {}, {}, flags, {U16(120, 0x8001), U16(122, 1)}, unlisted, first},
-        {"with cover sources",
-         coverSources,
-         {U8(193, 13)},
-         flags,
-         {U16(120, 0x245), U16(122, 1)},
-         unlisted,
-         first},
-        {"on another type", coverSources, {U8(193, 9)}, flags, {U16(120, 3), U16(122, 1)}, unlisted, first},
+        onType("type 0", 0, 0x245),
+        onType("type 1", 1, 0x245, {BitAt(116, 0, 0)}),
+        onType("type 2", 2, 0x245, {BitAt(116, 0, 0)}),
+        onType("type 3", 3, 0x245),
+        onType("type 4", 4, 0x245),
+        onType("type 7", 7, 0x245),
+        onType("type 11", 11, 0x245, noSheets),
+        onType("type 13", 13, 0x245),
+        onType("type 5", 5, 3),
+        onType("type 6", 6, 3),
+        onType("type 8", 8, 3),
+        onType("type 9", 9, 3),
+        onType("type 10", 10, 3),
+        onType("type 12", 12, 3),
+        onType("type 14", 14, 3),
         {"for the summary", coverSources, {}, flags, {}, unlisted, first, RestoreFor::Summary},
     });
     host.Options(Feature::PaperSource).clear();
@@ -213,6 +233,11 @@ TEST_F(RestoreTest, RestrictedColor)
          restricts,
          {U16(678, 21)},
          mono(0b11000) + fullToner + Values{U16(678, 0)}},
+        {"saving by reproduction 21 of kind 5",
+         kind(5),
+         restricts,
+         {U16(678, 21)},
+         mono(0b11010) + fullToner + Values{U16(678, 0)}},
         {"another reproduction", kind(4), restricts, {U16(678, 22)}, mono(0b11000) + fullToner},
         {"the summary goes by the profile's permission",
          kind(2),
