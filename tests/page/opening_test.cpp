@@ -104,17 +104,36 @@ TEST_F(Opening, ASecondInitialisationChangesNothing)
     });
 }
 
-TEST_F(Opening, IsReadOnlyWithoutTheRightAndForAFax)
+// A fax is read-only, and only some printer languages let a profile be edited, deleted or exported.
+TEST_F(Opening, TheRightAndThePrinterLanguageDecideWhatMayChange)
 {
-    StoreProfiles({"A"});
+    // Without the factory default the applied profile is the first row, which is selected at once: no later
+    // change of selection sets the buttons again.
+    host.ModelInfo().Set(kHideFactoryDefault, true);
+    StoreProfiles({"A", "B"});
     host.Settings().Set(kAppliedName, "A");
-    for (const bool fax : {false, true})
+    const Ids everything = {kAdd, kDelete, kEdit, kImport, kApply, kExport};
+    const Ids unchangeable = {kAdd, kImport, kApply};
+    const struct
     {
-        host.options.canChangeSettings = fax;
-        host.ModelInfo().Set(kModelType, fax ? 4 : 0);
+        bool mayChange;
+        u8 type;
+        Ids enabled; // none: the page is read-only
+    } cases[] = {
+        {false, 0, {}},           {true, 4, {}},           {true, 0, everything},
+        {true, 1, everything},    {true, 2, everything},   {true, 3, everything},
+        {true, 13, everything},   {true, 7, unchangeable}, {true, 9, unchangeable},
+        {true, 11, unchangeable},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Format("type %d", c.type));
+        host.options.canChangeSettings = c.mayChange;
+        host.ModelInfo().Set(kModelType, c.type);
         VisitPage([&](Dialog page) {
-            EXPECT_THAT(EnabledButtonsOf(page), IsEmpty());
-            EXPECT_FALSE(page.IsEnabled(kRows) || page.IsEnabled(1022));
+            EXPECT_EQ(EnabledButtonsOf(page), c.enabled);
+            EXPECT_EQ(page.IsEnabled(kRows), !c.enabled.empty());
+            EXPECT_EQ(page.IsEnabled(1022), !c.enabled.empty());
             EXPECT_TRUE(page.IsEnabled(IDOK) && page.IsEnabled(kBindings));
             EXPECT_EQ(page.Text(kComment), "About A");
         });
