@@ -229,7 +229,8 @@ TEST_F(Transfer, AnExportIsExactToTheByte)
 TEST_F(Transfer, AnExportNamesTheUsersLanguage)
 {
     host.StoreProfile(MakeHeader("Bare", 1));
-    const std::pair<const char*, u32> cases[] = {{"0411", 17}, {"0c04", 193}, {"1004", 192}, {"", 0}};
+    const std::pair<const char*, u32> cases[] = {{"0411", 17},  {"0404", 193}, {"0c04", 193}, {"1404", 193},
+                                                 {"0804", 192}, {"1004", 192}, {"", 0}};
     for (const auto& [locale, code] : cases)
     {
         const auto patch = REPLACE_IMPORT(GetLocaleInfoA, [&](LCID id, LCTYPE type, char* out, int capacity) {
