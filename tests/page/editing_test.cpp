@@ -248,6 +248,38 @@ TEST_F(Editing, ADropReordersTheRowsAndTheStoredListAlike)
 TEST_F(Editing, OnlyAReleaseOnARowsNameDuringADragIsADrop)
 {
     VisitPage([&](Dialog page) {
+        // Before the release a mark shows where the dragged rows would land: before a row that is not below
+        // the first of them, else behind it.
+        page.SelectRows(kRows, {2, 3});
+        BeginDrag(page);
+        const struct
+        {
+            LPARAM point;
+            int row;
+            bool behind;
+        } marks[] = {{PointOnRow(page, 1), 1, false},
+                     {PointOnRow(page, 2), 2, false},
+                     {PointOnRow(page, 3), 3, true},
+                     {PointOnRow(page, 4), 4, true},
+                     {MAKELPARAM(1, 1), -1, false}};
+        {
+            // Wine's list keeps no mark: it is read from the message.
+            LVINSERTMARK mark{};
+            const auto marking = REPLACE_IMPORT(SendMessageW, [&](HWND to, UINT message, WPARAM w, LPARAM l) {
+                if (message == LVM_SETINSERTMARK)
+                    mark = *std::bit_cast<const LVINSERTMARK*>(l);
+                return REAL_IMPORT(SendMessageW)(to, message, w, l);
+            });
+            for (const auto& m : marks)
+            {
+                mark = {.iItem = -2};
+                page.Send(WM_MOUSEMOVE, MK_LBUTTON, m.point);
+                EXPECT_EQ(mark.iItem, m.row);
+                EXPECT_EQ((mark.dwFlags & LVIM_AFTER) != 0, m.behind) << m.row;
+            }
+        }
+        page.Send(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+
         host.told = {};
         page.SelectRows(kRows, {1});
         page.Send(WM_LBUTTONUP, 0, PointOnRow(page, 3));
