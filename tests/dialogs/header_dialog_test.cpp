@@ -116,9 +116,9 @@ TEST_F(HeaderDialog, LimitsAndEncodesItsTexts)
         const char* stored;
         int nameLength, commentLength;
     } cases[] = {
-        {LANG_ENGLISH, 1252, 2, "a", "a", 31, 255},
-        {LANG_ENGLISH, 1252, 3, "é", "\xE9", 31, 255},
-        {192, 936, 2, "中", "\xD6\xD0", 15, 127},
+        {LANG_ENGLISH, 1252, 2, "a", "a", 31, 255},       {LANG_ENGLISH, 1252, 3, "é", "\xE9", 31, 255},
+        {192, 936, 2, "中", "\xD6\xD0", 15, 127},         {LANG_JAPANESE, 932, 2, "あ", "\x82\xA0", 15, 127},
+        {LANG_KOREAN, 949, 2, "가", "\xB0\xA1", 15, 127}, {193, 950, 2, "中", "\xA4\xA4", 15, 127},
         {LANG_RUSSIAN, 1252, 2, "ж", "\xE6", 31, 255}, // Russian brings its own code page
     };
     for (const auto& c : cases)
