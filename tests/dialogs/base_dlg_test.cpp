@@ -10,6 +10,7 @@ using DialogLanguage = BindingsFixture;
 
 constexpr Field<u8> kOverrideFlag{252};
 constexpr Field<u16> kOverrideLanguage{256};
+constexpr int kPassword = 1061; // in the password prompt
 
 // "face, points, charset"
 std::string FontOf(HWND control)
@@ -42,6 +43,17 @@ TEST_F(DialogLanguage, ChoosesTheFonts)
         {0x0412, kWindows98, 3, "Native, 9, 129", "Gulim, 9, 129"},
         {0x0419, kWindows98, 3, "Sans Serif, 8, 1", "Sans Serif, 8, 204"},
         {0x0407, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x0406, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x0409, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x040A, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x040B, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x040C, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x0410, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x0413, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x0414, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x0416, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x041D, kWindows98, 3, nullptr, "Sans Serif, 8, 1"},
+        {0x0415, kWindows98, 3, "Sans Serif, 8, 1", "Sans Serif, 8, 238"},
     };
     host.texts[1888] = L"Native";
     for (const auto& c : cases)
@@ -59,20 +71,26 @@ TEST_F(DialogLanguage, ChoosesTheFonts)
     }
 }
 
-TEST_F(DialogLanguage, ChoosesTemplatesAndReadingDirection)
+// The password is typed in a Western font, also where the dialog's own font is Japanese or Chinese.
+TEST_F(DialogLanguage, ChoosesTemplatesReadingDirectionAndThePasswordsFont)
 {
+    constexpr char kWestern[] = "Microsoft Sans Serif, 8, 1";
     const struct
     {
         u16 language;
         u16 overriding; // 0: none
         u16 bindings, editor, prompt;
         UINT reading;
+        const char* password;
     } cases[] = {
-        {LANG_ENGLISH, 0, 393, 394, 254, 0},
-        {LANG_HEBREW, 0, 11194, 11195, 653, 0x180000},
-        {LANG_FARSI, 0, 11194, 11195, 254, 0},
-        {LANG_GERMAN, LANG_ARABIC, 11194, 11195, 653, 0x180000},
-        {LANG_JAPANESE, LANG_ARABIC, 393, 394, 254, 0},
+        {LANG_ENGLISH, 0, 393, 394, 254, 0, kWestern},
+        {LANG_HEBREW, 0, 11194, 11195, 653, 0x180000, kWestern},
+        {LANG_FARSI, 0, 11194, 11195, 254, 0, kWestern},
+        {LANG_GERMAN, LANG_ARABIC, 11194, 11195, 653, 0x180000, kWestern},
+        {LANG_JAPANESE, LANG_ARABIC, 393, 394, 254, 0, kWestern},
+        {192, 0, 393, 394, 254, 0, kWestern},
+        {193, 0, 393, 394, 254, 0, kWestern},
+        {LANG_KOREAN, 0, 393, 394, 254, 0, "Gulim, 9, 129"},
     };
     const auto windows = PretendWindows(kWindowsXP);
     host.Lock("Sesame");
@@ -92,6 +110,7 @@ TEST_F(DialogLanguage, ChoosesTemplatesAndReadingDirection)
             ExpectMessageBox();
             Open(bindings, kLock, [&](Dialog prompt) {
                 EXPECT_EQ(prompt.TemplateId(), c.prompt);
+                EXPECT_EQ(FontOf(prompt.Item(kPassword)), c.password);
                 prompt.Click(IDOK);
             });
             ExpectLastMessage(3424, 8957, MB_ICONEXCLAMATION | c.reading);
