@@ -145,38 +145,41 @@ TEST_F(Platform, QuestionsReadFromTheRightButTheReplaceQuestionsNotInFarsi)
     }
 }
 
-TEST_F(Platform, ARowsIconStandsOnTheSideWhereReadingBegins)
+// Right to left, a row's name is drawn as a label's text is: an "&" is not shown, and underlines the next
+// letter.
+TEST_F(Platform, ARowsIconStandsWhereReadingBeginsAndRightToLeftItsNameIsALabel)
 {
-    // The columns of pixels in which two rows differ, when their profiles differ only in the icon.
-    const auto columnsOfIcon = [&] {
-        std::vector<Bytes> pictures;
-        constexpr int kWidth = 330;
-        constexpr int kHeight = 36;
-        for (const u32 icon : {3, 20})
-        {
-            ProfileHeader header = MakeHeader("A", 1);
-            header.nProfileIcon = icon;
-            host.Values().WriteNumber("QvProfileCount", 1);
-            host.Values().Write("QvProfileData", BytesOf(header));
-            VisitPage([&](Dialog page) {
-                const UniqueDC dc(CreateCompatibleDC(nullptr));
-                const UniqueBitmap bitmap(CreateBitmap(kWidth, kHeight, 1, 32, nullptr));
-                const Selection selected(dc.get(), bitmap.get());
-                const DRAWITEMSTRUCT item{.CtlID = kRows,
-                                          .itemAction = ODA_DRAWENTIRE,
-                                          .hDC = dc.get(),
-                                          .rcItem = {0, 0, kWidth, kHeight}};
-                page.Send(WM_DRAWITEM, kRows, AsParam(&item));
-                Bytes& pixels = pictures.emplace_back(kWidth * kHeight * 4);
-                GetBitmapBits(bitmap.get(), static_cast<LONG>(pixels.size()), pixels.data());
-            });
-        }
-        std::set<int> columns;
-        for (int byte = 0; byte < std::ssize(pictures.at(0)); ++byte)
-            if (pictures[0][byte] != pictures.at(1)[byte])
-                columns.insert(byte / 4 % kWidth);
-        return columns;
+    constexpr int kWidth = 330;
+    constexpr int kHeight = 36;
+    // The only row, as the page draws it for a profile of this name and icon.
+    const auto picture = [&](const char* name, u32 icon) {
+        ProfileHeader header = MakeHeader(name, 1);
+        header.nProfileIcon = icon;
+        host.Values().WriteNumber("QvProfileCount", 1);
+        host.Values().Write("QvProfileData", BytesOf(header));
+        Bytes pixels(kWidth * kHeight * 4);
+        VisitPage([&](Dialog page) {
+            const UniqueDC dc(CreateCompatibleDC(nullptr));
+            const UniqueBitmap bitmap(CreateBitmap(kWidth, kHeight, 1, 32, nullptr));
+            const Selection selected(dc.get(), bitmap.get());
+            const DRAWITEMSTRUCT item{.CtlID = kRows,
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .hDC = dc.get(),
+                                      .rcItem = {0, 0, kWidth, kHeight}};
+            page.Send(WM_DRAWITEM, kRows, AsParam(&item));
+            GetBitmapBits(bitmap.get(), static_cast<LONG>(pixels.size()), pixels.data());
+        });
+        return pixels;
     };
+    // The columns, or else the lines, of pixels in which two pictures differ.
+    const auto differences = [](const Bytes& one, const Bytes& other, bool lines) {
+        std::set<int> found;
+        for (int byte = 0; byte < std::ssize(one); ++byte)
+            if (one[byte] != other.at(byte))
+                found.insert(lines ? byte / 4 / kWidth : byte / 4 % kWidth);
+        return found;
+    };
+    const auto columnsOfIcon = [&] { return differences(picture("A", 3), picture("A", 20), false); };
     const auto standsAt = [](int left) {
         using namespace testing;
         return AllOf(SizeIs(Gt(16U)), Each(AllOf(Ge(left), Lt(left + 32))));
@@ -184,6 +187,8 @@ TEST_F(Platform, ARowsIconStandsOnTheSideWhereReadingBegins)
     EXPECT_THAT(columnsOfIcon(), standsAt(2));
     host.options.language = 1037;
     EXPECT_THAT(columnsOfIcon(), standsAt(205));
+    // Only the line under the marked letter tells the two names apart.
+    EXPECT_THAT(differences(picture("A&B", 3), picture("AB", 3), true), testing::SizeIs(1U));
     host.options.wideRowLayout = true;
     EXPECT_THAT(columnsOfIcon(), standsAt(285));
 }
