@@ -145,9 +145,9 @@ TEST_F(Platform, QuestionsReadFromTheRightButTheReplaceQuestionsNotInFarsi)
     }
 }
 
-// Right to left, a row's name is drawn as a label's text is: an "&" is not shown, and underlines the next
-// letter.
-TEST_F(Platform, ARowsIconStandsWhereReadingBeginsAndRightToLeftItsNameIsALabel)
+// A row's name is drawn as it stands in either direction: an "&" in it is a character of the name, not the
+// mark of a letter.
+TEST_F(Platform, ARowsIconStandsWhereReadingBeginsAndRightToLeftItsNameIsDrawnAsItStands)
 {
     constexpr int kWidth = 330;
     constexpr int kHeight = 36;
@@ -187,8 +187,8 @@ TEST_F(Platform, ARowsIconStandsWhereReadingBeginsAndRightToLeftItsNameIsALabel)
     EXPECT_THAT(columnsOfIcon(), standsAt(2));
     host.options.language = 1037;
     EXPECT_THAT(columnsOfIcon(), standsAt(205));
-    // Only the line under the marked letter tells the two names apart.
-    EXPECT_THAT(differences(picture("A&B", 3), picture("AB", 3), true), testing::SizeIs(1U));
+    // Were the "&" taken as a mark, only the line under the next letter would tell the two names apart.
+    EXPECT_THAT(differences(picture("A&B", 3), picture("AB", 3), true), testing::SizeIs(testing::Gt(1U)));
     host.options.wideRowLayout = true;
     EXPECT_THAT(columnsOfIcon(), standsAt(285));
 }
