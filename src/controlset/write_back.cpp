@@ -72,20 +72,26 @@ public:
     {
     }
 
-    std::optional<Place> Of(std::string_view name) const
+    // Whether the value is meant to go back at all.
+    bool Takes(std::string_view name) const
     {
         // The setup describes the device as it was installed, and is no user's setting.
         if (name == value::kDevMode || name == value::kProfileSetup)
-            return std::nullopt;
-        const bool usersOwn = m_ownProfiles || IsColorValue(name);
-        if (m_isClient && !usersOwn)
-            return std::nullopt;
-        if (m_hostIsClient && usersOwn)
+            return false;
+        return !m_isClient || UsersOwn(name);
+    }
+
+    // For a value that is taken: nothing when only an administrator could write it.
+    std::optional<Place> Of(std::string_view name) const
+    {
+        if (m_hostIsClient && UsersOwn(name))
             return Place::PerUser;
         return m_administrator ? std::optional(Place::Printer) : std::nullopt;
     }
 
 private:
+    bool UsersOwn(std::string_view name) const { return m_ownProfiles || IsColorValue(name); }
+
     bool m_isClient;
     bool m_hostIsClient;
     bool m_ownProfiles;
@@ -104,12 +110,17 @@ void WriteBackPrinterData(const Host& host, const HVPROFQVP& store, u32 number, 
 
     for (const ProfileValueHeader& entry : *directory)
     {
-        const std::optional<Place> place = destinations.Of(TextOf(entry.strValueName));
-        std::optional<ProfileValue> stored = place ? store.ReadProfileValue(number, entry) : std::nullopt;
-        if (!place || !stored || stored->data.empty())
+        if (!destinations.Takes(TextOf(entry.strValueName)))
+            continue;
+        std::optional<ProfileValue> stored = store.ReadProfileValue(number, entry);
+        if (!stored || stored->data.empty())
             continue;
         FixUp(*stored, layoutVersion);
+        // Logged even where it cannot be written, so that the log shows what the profile would restore.
         LogValue(host, stored->name);
+        const std::optional<Place> place = destinations.Of(stored->name);
+        if (!place)
+            continue;
         if (HostValues(host, *place).Write(stored->name.c_str(), stored->data))
             continue;
         if (*place == Place::PerUser)

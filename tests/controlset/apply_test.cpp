@@ -271,6 +271,7 @@ TEST_F(Apply, ValuesGoWhereConnectionChoiceAndAccessSendThem)
         spooler.grantsAdministration = each.administrator;
         spooler.opens.clear();
         host.told = {};
+        const DebugOutput log;
 
         ApplyValues(host, "Draft");
 
@@ -280,8 +281,13 @@ TEST_F(Apply, ValuesGoWhereConnectionChoiceAndAccessSendThem)
         EXPECT_EQ(written[Place::Printer], each.toPrinter);
         EXPECT_EQ(written[Place::PerUser], each.toUser);
 
+        // Each value that is taken is read and logged once, whether or not it may be written.
         const auto isCopy = [](const Access& read) { return read.name.starts_with("QVP_0001_"); };
-        EXPECT_EQ(std::ranges::count_if(host.told.reads, isCopy), std::ssize(host.told.writes));
+        const auto isTaken = [](const std::string& line) {
+            return line.starts_with("Hv User  : RestoreProfilePrinterRegData - ");
+        };
+        EXPECT_EQ(std::ranges::count_if(host.told.reads, isCopy), std::ranges::count_if(log.lines, isTaken));
+        EXPECT_GE(std::ranges::count_if(log.lines, isTaken), std::ssize(host.told.writes));
         EXPECT_LE(std::ranges::count(spooler.opens, 4U), 1) << "One test for administrator access is enough";
     }
 }
@@ -330,14 +336,26 @@ TEST_F(Apply, OneValuesFailureIsLoggedAndDoesNotStopTheOthers)
                       {{"HvUnreadable", {1}}, {"HvRefused", {2}}, {"HvWMarkLast", {3}}});
     host.refuseRead = Named("QVP_0001_HvUnreadable");
     host.refuseWrite = Named("HvRefused");
-    const DebugOutput log;
-
-    ApplyValues(host, "Draft");
-
+    {
+        const DebugOutput log;
+        ApplyValues(host, "Draft");
+        EXPECT_THAT(log.lines, ElementsAre("Hv User  : RestoreProfilePrinterRegData - HvRefused\n",
+                                           "Hv User  : SetPrinterData Error 1\n",
+                                           "Hv User  : Found - PRIVATE_DATA_ID_PROLOGEPILOG\n",
+                                           "Hv User  : Found - PRIVATE_DATA_ID_WATERMARK\n",
+                                           "Hv User  : RestoreProfilePrinterRegData - HvWMarkLast\n"));
+    }
     EXPECT_FALSE(host.Values().Has("HvUnreadable"));
     EXPECT_EQ(host.Values().Read("HvWMarkLast"), Bytes{3});
+
+    // Without administrator access nothing is written, and the log still names each value.
+    host.Values().Delete("HvWMarkLast");
+    PretendedSpooler spooler;
+    spooler.grantsAdministration = false;
+    const DebugOutput log;
+    ApplyValues(host, "Draft");
+    EXPECT_FALSE(host.Values().Has("HvRefused") || host.Values().Has("HvWMarkLast"));
     EXPECT_THAT(log.lines, ElementsAre("Hv User  : RestoreProfilePrinterRegData - HvRefused\n",
-                                       "Hv User  : SetPrinterData Error 1\n",
                                        "Hv User  : Found - PRIVATE_DATA_ID_PROLOGEPILOG\n",
                                        "Hv User  : Found - PRIVATE_DATA_ID_WATERMARK\n",
                                        "Hv User  : RestoreProfilePrinterRegData - HvWMarkLast\n"));
