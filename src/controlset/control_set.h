@@ -181,7 +181,9 @@ private:
     // Stores header and values whole, or changes nothing. A profile of the same name is replaced. The header
     // gets the lowest free number, which need not be that of the profile it replaces.
     Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values);
-    void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number) const;
+    // `successor`: the number of the profile that replaces this one, if any.
+    void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number,
+                                     std::optional<u32> successor = std::nullopt) const;
 
     // transfer.cpp
     class ImportRows;

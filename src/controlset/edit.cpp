@@ -242,20 +242,21 @@ Status ApiControlSetProfil::StoreProfile(ProfileHeader& header, std::span<const 
                                               [&] { return Status::OfWrite(List().Save()); });
     if (!status)
         List().Load();
-    else if (replaced && replaced != header.nProfRegNum)
-        DeleteProfilePrinterRegData(name, replaced);
+    else if (replaced)
+        DeleteProfilePrinterRegData(name, replaced, header.nProfRegNum);
     return status;
 }
 
-// `number` is the one that the profile had, before its header was taken out of the list.
-void ApiControlSetProfil::DeleteProfilePrinterRegData(const std::string& name,
-                                                      std::optional<u32> number) const
+// `number` is the one that the profile had, before its header was taken out of the list. A replacement
+// that got the same number has already written its values over the old ones, which are then gone.
+void ApiControlSetProfil::DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number,
+                                                      std::optional<u32> successor) const
 {
     DebugLog("DeleteProfilePrinterRegData - %s\n", name.c_str());
-    if (number)
-        Store().DeleteProfileValues(*number);
-    else
+    if (!number)
         DebugLog("Error - Could not find the node.\n");
+    else if (number != successor)
+        Store().DeleteProfileValues(*number);
 }
 
 } // namespace qv

@@ -205,6 +205,7 @@ TEST_F(Saving, ReplacesAProfileOnceTheUserAgrees)
     host.StoreProfile(MakeHeader("A", 3), {{"HvOld", Bytes{1}}});
     host.StoreProfile(MakeHeader("B", 2));
     BindApplications({2, 3});
+    const DebugOutput log;
     VisitPage([&](Dialog page) {
         ExpectHeader("A", "Second try");
         ExpectMessageBox(IDCANCEL);
@@ -224,6 +225,7 @@ TEST_F(Saving, ReplacesAProfileOnceTheUserAgrees)
     EXPECT_EQ(messageBoxes.at(0).flags, UINT{MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2});
     EXPECT_EQ(host.StoredHeaders().at(2).nProfRegNum, 1U);
     EXPECT_THAT(StoredValuesOf(3), IsEmpty());
+    EXPECT_THAT(log.lines, testing::Contains("Hv User  : DeleteProfilePrinterRegData - A\n"));
     ASSERT_EQ(StoredBindings().size(), 1U);
     EXPECT_STREQ(StoredBindings()[0].strProfileName, "B");
 }
@@ -233,8 +235,10 @@ TEST_F(Saving, AReplacementUnderTheSameNumberInheritsNeitherValuesNorBindings)
     host.StoreProfile(MakeHeader("A", 1), {{"HvOld", Bytes{1}}});
     BindApplications({1});
     ExpectMessageBox(IDYES);
+    const DebugOutput log;
     EXPECT_TRUE(SaveAs("A"));
 
+    EXPECT_THAT(log.lines, testing::Contains("Hv User  : DeleteProfilePrinterRegData - A\n"));
     EXPECT_EQ(host.StoredHeaders().at(1).nProfRegNum, 1U);
     EXPECT_THAT(ListedValues("QVP_0001"), testing::Not(testing::Contains("HvOld")));
     EXPECT_FALSE(host.Values().Has("QVP_0001_HvOld"));
