@@ -11,6 +11,8 @@ namespace
 
 namespace id = ctl::header;
 
+constexpr u16 kTitleTexts[] = {text::AddProfileTitle, text::EditProfileTitle};
+
 constexpr DlgItemText kTexts[] = {
     {id::Ok, text::Ok},
     {id::Cancel, text::Cancel},
@@ -86,7 +88,7 @@ void CAddProfileDlg::OnInitDialog()
     m_pProfileList->AddFactoryDefaultIfEmpty();
 
     const std::string_view name = TextOf(m_pHeader->strProfileName);
-    SetDlgTexts(kTexts, {name.empty() ? text::AddProfileTitle : text::EditProfileTitle, CP_ACP});
+    SetDlgTexts(kTexts, {name.empty() ? text::AddProfileTitle : text::EditProfileTitle, CP_ACP, kTitleTexts});
     DisableDlgItem(m_hDlg, id::Ok); // until the name edit reports a good name
     FillEdit(id::Name, name, kMaxNameLength);
     FillEdit(id::Comment, TextOf(m_pHeader->strProfileInfo), kMaxCommentLength);

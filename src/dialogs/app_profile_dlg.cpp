@@ -20,6 +20,9 @@ namespace
 
 namespace id = ctl::bindings;
 
+constexpr u16 kTitleTexts[] = {text::BindingsTitle, text::ApplicationName, text::ExecutableFile,
+                               text::ControlSetName, text::CommentColumn};
+
 constexpr DlgItemText kTexts[] = {
     {id::Note, text::BindingsNote},     {id::Add, text::BindingsAdd}, {id::Edit, text::BindingsEdit},
     {id::Delete, text::BindingsDelete}, {id::Cancel, text::Cancel},   {id::Ok, text::Ok},
@@ -88,7 +91,7 @@ bool CAppProfileDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 bool CAppProfileDlg::OnInitDialog()
 {
     SelectCodePage();
-    SetDlgTexts(kTexts, {text::BindingsTitle, m_nCodePage});
+    SetDlgTexts(kTexts, {text::BindingsTitle, m_nCodePage, kTitleTexts});
     m_list = ListView(Item(id::List));
     m_list.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     FocusOk();

@@ -17,6 +17,9 @@ namespace
 
 namespace id = ctl::editor;
 
+// The profile list's column heads. The title, for adding or for editing, is not among them.
+constexpr u16 kTitleTexts[] = {text::ControlSetName, text::CommentColumn};
+
 constexpr DlgItemText kTexts[] = {
     {id::NameLabel, text::ApplicationName},
     {id::ExecutableLabel, text::ExecutableFile},
@@ -112,7 +115,7 @@ bool CAppProfileAddEditDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
 bool CAppProfileAddEditDlg::OnInitDialog()
 {
     SelectCodePage();
-    SetDlgTexts(kTexts, {Title(), m_nCodePage});
+    SetDlgTexts(kTexts, {Title(), m_nCodePage, kTitleTexts});
     m_profileList = ListView(Item(id::Profiles));
     m_profileList.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     SetListFonts();

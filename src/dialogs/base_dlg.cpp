@@ -94,7 +94,8 @@ void BaseDlg::SetDlgTexts(std::span<const DlgItemText> items, DlgTitleText title
         SetItemText(item.control, item.text);
     }
 
-    LogFont(m_bNarrow ? "" : "????", m_hSmallFont.get());
+    for (std::size_t entry = 0; entry < title.table.size(); ++entry)
+        LogFont(m_bNarrow ? "" : "????", m_hSmallFont.get());
     SetWindowTextIn({m_bNarrow, title.codePage}, m_hDlg, m_host.Text(title.text));
 }
 

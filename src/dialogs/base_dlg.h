@@ -21,6 +21,9 @@ struct DlgTitleText
 {
     u16 text;
     UINT codePage; // of the title on the narrow platform
+    // The texts that the dialog takes along with its title: titles, column heads, messages. Each is loaded
+    // where it is used; the log has a line for each.
+    std::span<const u16> table;
 };
 
 class BaseDlg : public DialogWindow

@@ -18,6 +18,8 @@ namespace id = ctl::password;
 
 constexpr int kMaxEntryLength = 16;
 
+constexpr u16 kTitleTexts[] = {text::PasswordTitle, text::WrongPassword};
+
 constexpr DlgItemText kTexts[] = {
     {id::Ok, text::Ok},
     {id::Cancel, text::Cancel},
@@ -104,7 +106,7 @@ bool CIDTrkPsdConfDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void CIDTrkPsdConfDlg::OnInitDialog()
 {
     ShowWindow(m_hDlg, SW_SHOW);
-    SetDlgTexts(kTexts, {text::PasswordTitle, CP_ACP});
+    SetDlgTexts(kTexts, {text::PasswordTitle, CP_ACP, kTitleTexts});
     SendMessageW(Item(id::Entry), EM_LIMITTEXT, kMaxEntryLength, 0);
 
     using enum Language;

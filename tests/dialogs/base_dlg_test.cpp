@@ -120,6 +120,50 @@ TEST_F(DialogLanguage, ChoosesTemplatesReadingDirectionAndThePasswordsFont)
     EXPECT_EQ(host.ModelInfo().Get(kOverrideFlag), 0);
 }
 
+// What comes before "m_hSmallFont = " in each line of the log that tells of the dialog font, from line
+// `from`.
+std::vector<std::string> FontLinePrefixes(const std::vector<std::string>& lines, std::size_t from)
+{
+    constexpr std::string_view kPrefix = "Hv User  : ", kFont = "m_hSmallFont = ";
+    std::vector<std::string> prefixes;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (const std::size_t at = lines[i].find(kFont); at != std::string::npos && at >= kPrefix.size())
+            prefixes.push_back(lines[i].substr(kPrefix.size(), at - kPrefix.size()));
+    return prefixes;
+}
+
+// One line for each control of a dialog's item table, then one for each text of its title table.
+TEST_F(DialogLanguage, LogsTheFontForEachEntryOfItsTables)
+{
+    host.Lock("Sesame");
+    host.ModelInfo().Set(Field<u32>{1920}, 0); // Add stays possible
+    for (const auto& [platform, titlePrefix] : {std::pair{2U, "????"}, std::pair{3U, ""}})
+    {
+        SCOPED_TRACE(platform);
+        host.options.platformKind = platform;
+        const DebugOutput log;
+        std::size_t seen = 0;
+        const auto expectLines = [&](std::size_t items, std::size_t titles) {
+            std::vector<std::string> expected(items, "");
+            expected.insert(expected.end(), titles, titlePrefix);
+            EXPECT_EQ(FontLinePrefixes(log.lines, seen), expected);
+            seen = log.lines.size();
+        };
+        InBindingsAlone([&](Dialog bindings) {
+            expectLines(6, 5);
+            Open(bindings, kAdd, [&](Dialog editor) {
+                expectLines(10, 2);
+                editor.Click(IDCANCEL);
+            });
+            Open(bindings, kLock, [&](Dialog prompt) {
+                expectLines(3, 2);
+                prompt.Click(IDCANCEL);
+            });
+            bindings.Click(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(DialogLanguage, TheNarrowPlatformHasNoBigHelp)
 {
     InBindingsAlone([&](Dialog bindings) {

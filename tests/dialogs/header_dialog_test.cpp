@@ -76,6 +76,19 @@ TEST_F(HeaderDialog, HandsBackTheEntriesAndShowsThemAgain)
     EXPECT_EQ(ConstView(BytesOf(header)).ToBytes(), entered);
 }
 
+TEST_F(HeaderDialog, LogsTheFontForEachLabelAndForBothTitles)
+{
+    const DebugOutput log;
+    EXPECT_FALSE(Run([&](Dialog dialog) { dialog.Click(IDCANCEL); }));
+    std::vector<std::string> fontLines;
+    for (const std::string& line : log.lines)
+        if (line.find("m_hSmallFont = ") != std::string::npos)
+            fontLines.push_back(line.substr(0, line.find("m_hSmallFont = ")));
+    std::vector<std::string> expected(8, "Hv User  : ");
+    expected.insert(expected.end(), 2, "Hv User  : ????");
+    EXPECT_EQ(fontLines, expected);
+}
+
 TEST_F(HeaderDialog, RefusesOnlyTheEmptyNameAndTheFactoryDefaults)
 {
     host.texts[1940] = L"Werk";
