@@ -190,15 +190,24 @@ void CProfilLinkFromToReg::RenameUniquely(ProfileHeader& header)
 
 bool CProfilLinkFromToReg::WriteHeaders(const std::vector<ProfileHeader>& headers) const
 {
-    if (PlaceOfProfiles(m_host, m_bShared) == Place::PerUser)
-        return kStoredProfiles.Write(Values(), headers);
+    CountedList::Writer write;
+    if (PlaceOfProfiles(m_host, m_bShared) != Place::PerUser)
+    {
+        const HANDLE printer = NullIfInvalid(m_host.Driver().GetWritablePrinterHandle());
+        if (!printer)
+            return false;
+        write = [this, printer](const char* name, ByteSpan data, u32 type) {
+            return m_host.Driver().WritePrinterDataByHandle(printer, name, type, data.data(),
+                                                            static_cast<u32>(data.size()));
+        };
+    }
+    if (!headers.empty())
+        return kStoredProfiles.Write(Values(), headers, write);
 
-    const HANDLE printer = NullIfInvalid(m_host.Driver().GetWritablePrinterHandle());
-    return printer &&
-           kStoredProfiles.Write(Values(), headers, [&](const char* name, ByteSpan data, u32 type) {
-               return m_host.Driver().WritePrinterDataByHandle(printer, name, type, data.data(),
-                                                               static_cast<u32>(data.size()));
-           });
+    // A count of 0 says it all. Whatever data it hides stays, for there is none to put in its place.
+    constexpr u32 kNone = 0;
+    return write ? write(kStoredProfiles.countName, BytesOf(kNone), REG_DWORD)
+                 : Values().Write(kStoredProfiles.countName, BytesOf(kNone), REG_DWORD);
 }
 
 void CProfilLinkFromToReg::Relink()

@@ -223,6 +223,24 @@ TEST_F(ProfileList, LoadsWhatBothCountAndDataVouchFor)
     }
 }
 
+// The data behind a count of 0 is not read, and a list of none has nothing to write in its place.
+TEST_F(ProfileList, ASaveOfNoHeadersWritesTheCountAlone)
+{
+    const Bytes hidden = Join({Header("A", 1), Header("B", 2)});
+    for (const u32 count : {0U, 1U})
+    {
+        SCOPED_TRACE(count);
+        Store(count, hidden);
+        CProfilLinkFromToReg list(host.Bridge(), 1252);
+        list.Load();
+        list.Remove("A");
+        EXPECT_THAT(list.Profiles(), IsEmpty());
+        EXPECT_FALSE(list.Save());
+        EXPECT_EQ(host.Values().Read("QvProfileCount"), Dword(0));
+        EXPECT_EQ(host.Values().Read("QvProfileData"), hidden);
+    }
+}
+
 TEST_F(ProfileList, NeverSavesOverAListThatItHasNotRead)
 {
     host.StoreProfile(MakeHeader("Draft", 1));
