@@ -93,12 +93,25 @@ i32 CProfilLinkFromToReg::Move(const char* name, const char* after)
 {
     if (!name || !after)
         return 0;
-    const bool toFront = *after == '\0';
     const auto moved = Position(name);
-    const auto anchor = Position(after);
-    if (moved == m_profiles.end() || (!toFront && (anchor == m_profiles.end() || anchor == moved)))
+    if (moved == m_profiles.end())
         return 0;
-    m_profiles.splice(toFront ? m_profiles.begin() : std::next(anchor), m_profiles, moved);
+    // Out of the list while `after` is looked for, so that the first of two namesakes goes behind the second.
+    const auto former = std::next(moved);
+    std::list<ProfileHeaderNode> held;
+    held.splice(held.begin(), m_profiles, moved);
+    auto place = m_profiles.begin();
+    if (*after != '\0')
+    {
+        const auto anchor = Position(after);
+        if (anchor == m_profiles.end())
+        {
+            m_profiles.splice(former, held);
+            return 0;
+        }
+        place = std::next(anchor);
+    }
+    m_profiles.splice(place, held);
     Relink();
     return 1;
 }

@@ -177,6 +177,16 @@ TEST_F(ProfileList, MovesAProfileBehindAnotherOrToTheFront)
         EXPECT_EQ(list->Move(each.name, each.after), each.result);
         EXPECT_EQ(NamesIn(list), each.order);
     }
+
+    // The node is out of the list while the one to go behind is looked for: of two namesakes, the first
+    // goes behind the second.
+    Store(3, Join({Header("B", 1), Header("A", 2), Header("B", 3)}));
+    const List list = Loaded();
+    EXPECT_EQ(list->Move("B", "B"), 1);
+    std::vector<u32> numbers;
+    for (const ProfileHeaderNode* node = list->GetHead()->pNext; node; node = node->pNext)
+        numbers.push_back(node->nProfRegNum);
+    EXPECT_EQ(numbers, (std::vector<u32>{2, 3, 1}));
 }
 
 TEST_F(ProfileList, HandsOutTheLowestFreeNumber)
