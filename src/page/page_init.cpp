@@ -54,10 +54,10 @@ void MarkClientAsOpened(const Host& host)
 
 } // namespace
 
-void ProfilePage::OnInit()
+bool ProfilePage::OnInit()
 {
     if (std::exchange(m_bInitStarted, true))
-        return;
+        return true;
     SetWindowTextIn(m_owner.Mode(), m_hDlg, m_host.Text(text::PageTitle, Host::kLongTextCapacity));
     m_host.ReLayOut(m_hDlg, res::PageLayout);
     m_rows.Attach(Item(ProfileList));
@@ -66,13 +66,15 @@ void ProfilePage::OnInit()
 
     m_bBound = m_owner.InitForPage();
     if (!m_bBound)
-        return;
+        return false;
     m_bReadOnly =
         !m_host.Driver().CanChangeSettings() || m_host.Model().Get(model::nType) == model::Type::Fax;
     if (m_host.IsClientConnection())
         ShowStoreLabel();
     m_summary.Init(m_host, Item(Summary));
-    m_summary.InsertColumns();
+    // Before the rows, whose selection fills the summary at once. Without its columns the page still gets its
+    // rows and bindings, and its initialisation ends after them.
+    const bool hasSummary = m_summary.InsertColumns();
     ListView(Item(Summary)).SetBackground(GetSysColor(COLOR_BTNFACE));
 
     DeferringDetails([&] {
@@ -85,11 +87,14 @@ void ProfilePage::OnInit()
         DisableDlgItem(m_hDlg, Bindings);
     SyncAppProfiles(m_host);
     UpdateSheetKeepingBooklet();
+    if (!hasSummary)
+        return false;
 
     DisableButtons({Comment, CommentLabel});
     HideDlgItem(m_hDlg, RenewHotKeys);
     MakeOkTheDefault();
     SetFocus(Item(Ok));
+    return true;
 }
 
 void ProfilePage::OnDestroyPage()

@@ -50,7 +50,8 @@ private:
     void MakeOkTheDefault() const;
 
     // page_init.cpp
-    void OnInit();
+    // False where it stopped short: the host lacks a record, or the summary cannot be set up.
+    bool OnInit();
     void OnDestroyPage();
     void SetPageFont();
     void SetPageTexts() const;

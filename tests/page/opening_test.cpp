@@ -9,6 +9,7 @@ namespace
 
 constexpr Flag<u32> kHideFactoryDefault{4448, Bit{0}};
 constexpr Field<u8> kModelType{193};
+constexpr int kCommentLabel = 1057;
 
 using Opening = PageFixture;
 
@@ -102,6 +103,26 @@ TEST_F(Opening, ASecondInitialisationChangesNothing)
         EXPECT_THAT(host.told.reads, IsEmpty());
         EXPECT_THAT(host.told.writes, IsEmpty());
     });
+}
+
+TEST_F(Opening, ASummaryWithoutColumnsEndsTheInitialisationAfterRowsAndBindings)
+{
+    StoreProfiles({"A"});
+    BindApplications({1, 7});
+    const auto refusal =
+        REPLACE_IMPORT(SendMessageW, [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == LVM_INSERTCOLUMNW && GetDlgCtrlID(window) == kSummary)
+                return -1;
+            return REAL_IMPORT(SendMessageW)(window, message, wParam, lParam);
+        });
+    VisitPage([&](Dialog page) {
+        EXPECT_EQ(page.Column(kRows), (Names{kFactory, "A"}));
+        EXPECT_TRUE(page.IsEnabled(kComment) && page.IsEnabled(kCommentLabel));
+        EXPECT_NE(GetFocus(), page.Item(IDOK));
+    });
+    ASSERT_EQ(StoredBindings().size(), 1U);
+    EXPECT_EQ(StoredBindings()[0].nProfRegNum, 1U);
+    EXPECT_EQ(host.told.sheetUpdates, 1);
 }
 
 // A fax is read-only, and only some printer languages let a profile be edited, deleted or exported.
