@@ -305,6 +305,12 @@ TEST_F(Differences, OutputBinsAreComparedByTheirIds)
         {"an unlisted id hides the finishing", {bin(1004, 0), finishing}, {"<6103>|<2124>"}},
         {"so does an unlisted position", {bin(3, 0), finishing}, {"<6103>|<2124>"}},
         {"two positions that have no bin", {bin(3, 4)}, kNoChanges},
+        {"bin id 0 at the default position",
+         {bin(1000, 0), InOption(Feature::OutputBin, 0, U16(14), 0)},
+         kNoChanges},
+        {"bin id 0 elsewhere",
+         {bin(1000, 1), InOption(Feature::OutputBin, 0, U16(14), 0)},
+         {"<6103>|<60000>"}},
     });
 }
 
