@@ -35,6 +35,8 @@ public:
     virtual const wchar_t* GetFilePrinterName() = 0;
     // Begins with two backslashes for a printer on a server.
     virtual const wchar_t* GetPrinterName() = 0;
+    // Only kNoDirectPrintSystem means something: the summary then leaves direct printing out. Any other value
+    // is a system that can print directly.
     virtual u32 GetSystemKind() = 0;
 
     // The current device mode. SetDevMode, ResetDevMode and UpdateDevMode may move it.
@@ -49,8 +51,9 @@ public:
     // Removes a block from the current device mode.
     virtual void DiscardPrivateData(u16 moduleId, u32 reserved) = 0;
 
-    // With a buffer: true when the value was read, and `size` is then its size. With a null buffer only the
-    // size is reported (0: absent), and the result is *false* for a value that exists.
+    // On input `size` is the buffer's capacity in bytes (0 with a null buffer). With a buffer: true when the
+    // value was read, and `size` is then its size; a longer value gives false and its size. With a null
+    // buffer only the size is reported (0: absent), and the result is *false* for a value that exists.
     virtual bool ReadPrinterData(const char* name, void* buffer, u32* size) = 0;
     virtual bool WritePrinterData(const char* name, u32 type, const void* data, u32 size) = 0;
     virtual bool IsClientConnection() = 0;
@@ -72,7 +75,9 @@ public:
     // The option record of the current paper.
     virtual const void* GetCurrentPaper() = 0;
 
-    // A LANGID whose low byte is a Language (support/language.h).
+    // Windows' LANGID of the user-interface language, sublanguage included (an import falls back to Letter
+    // only for 1033), except that Chinese has the low byte 192 when simplified and 193 when traditional, in
+    // place of LANG_CHINESE. The low byte is a Language (support/language.h).
     virtual u16 GetLanguage() = 0;
     // Returns the number of characters loaded, 0 for an id without a text. The module passes null, 0 and 0.
     virtual u32 LoadString(u32 id, wchar_t* buffer, u32 capacity, void* reserved, u8 reserved2,
@@ -82,10 +87,13 @@ public:
     virtual char* GetPrinterNameA(char* buffer) = 0;
     // Writes the text, as it is to be shown in a wide row, into a buffer of 1024 characters.
     virtual void ToWideText(wchar_t* out, const wchar_t* text) = 0;
+    // The module calls neither of these two, so the contract fixes no size for their buffers. It converts
+    // texts itself, with the code page of the user-interface language.
     virtual void AnsiToWide(wchar_t* out, const char* in) = 0;
     virtual void WideToAnsi(char* out, const wchar_t* in) = 0;
 
-    // The per-user store. Unlike ReadPrinterData, a size query returns *true* for a value that exists.
+    // The per-user store. `size` is a capacity on input, as for ReadPrinterData, but a size query returns
+    // *true* for a value that exists.
     virtual bool WriteClientData(const char* name, const void* data, u32 type, u32 size) = 0;
     virtual bool ReadClientData(const char* name, void* buffer, u32* size) = 0;
 
@@ -110,6 +118,7 @@ public:
     virtual void UpdateDevMode(DEVMODEW* current) = 0;
     // Converts one block of `source` into the block of another size that `target` has.
     virtual void ConvertPlugInData(const DEVMODEW* source, DEVMODEW* target, u16 moduleId) = 0;
+    // The module never calls it, and any answer will do: it only keeps the slots behind it in place.
     virtual bool WritesSpoolerRegistry() = 0;
     // As LoadString, for the names of media types, which the user may have changed.
     virtual u32 LoadOptionString(u32 id, wchar_t* buffer, u32 capacity) = 0;
@@ -123,16 +132,17 @@ public:
 class CApiSheetUIManager
 {
 public:
-    // Results of GetPlatformKind.
-    static constexpr u32 kEarlyPlatform = 1; // wide, but a client cannot change profiles
-    static constexpr u32 kNarrowPlatform = 3;
+    // Results of GetPlatformKind. Any other value is the ordinary wide platform.
+    static constexpr u32 kEarlyPlatform = 1;  // wide, but a client cannot change profiles
+    static constexpr u32 kNarrowPlatform = 3; // Windows 9x: narrow texts and templates, and the A calls
     // The result of GetPageId for the page that wants to hear of changed profiles.
     static constexpr u32 kNotifiedPageId = 5999;
     // The result of GetDialogId with which the password prompt clears the stored password.
     static constexpr u32 kUnlockDialogId = 9999;
-    // The parameter of GetDefaultPlugInData that asks for a module's default block.
+    // The parameter of GetDefaultPlugInData that asks for the default block of the module `id`.
     static constexpr u32 kDefaultBlock = 1;
-    // The id and the parameter with which GetDefaultPlugInData maps a bin id, in a u32, to a list position.
+    // The id and the parameter with which GetDefaultPlugInData maps a bin id to a position in the sheet's
+    // list of bins. The buffer is a u32 that holds the bin id; the host puts the position there.
     static constexpr u16 kOutputBinQueryId = 5;
     static constexpr u32 kOutputBinQuery = 1001;
 
@@ -149,6 +159,12 @@ public:
     virtual u32 GetPlatformKind() = 0;
     virtual bool CanEditProfiles() = 0;
     // Returns the size of the answer, 0 for none; a null buffer asks only for that.
+    //
+    // With kDefaultBlock the answer is a whole block, header and all. The module asks when a profile lacks a
+    // block that the current device mode has: the default goes into the device mode that it restores
+    // (through SetPlugInData when the sizes differ), and for profile 0 that device mode is then stored as the
+    // factory default. With kOutputBinQuery the answer is the bin's position, of which the module takes the
+    // low 16 bits, in an apply and in the summary; without one it takes the first option with that bin id.
     virtual int GetDefaultPlugInData(u16 id, void* buffer, u32 parameter) = 0;
     virtual void NotifyPageChanged(u32 pageId, u32 reserved) = 0;
 
@@ -211,13 +227,21 @@ public:
 
     QV_INTERFACE_OPENS(CApiModuleManager)
 
+    // The version of the file at that path, in the host's own form, such as VS_FIXEDFILEINFO's with
+    // dwFileVersionMS in the high half. The module does not look inside: it puts the number into
+    // FeatureSetRecord::nFileVersion and into the status record.
     virtual u64 GetModuleVersion(const wchar_t* modulePath) = 0;
     virtual bool IsNarrowPlatform() = 0;
     // False when there is no such entry.
     virtual bool GetModuleRegistryEntry(const char* entryName, FeatureSetRecord* record) = 0;
     virtual bool SetModuleRegistryEntry(const char* entryName, const FeatureSetRecord* record) = 0;
+    // Removes the one entry that `prefix` and `number` name; the module passes "FeatureSet" and the number of
+    // its own entry. Every search stops at the first number without an entry, so a host that leaves a gap
+    // hides the entries behind it, unless it moves them up.
     virtual void DeleteModuleRegistryEntry(const char* prefix, u32 number) = 0;
     virtual bool CanInstallModule() = 0;
+    // Called when IsNarrowPlatform is true, for the module's own path: `in` has at most 260 characters, and
+    // `out` room for 261 with the terminator.
     virtual void AnsiToWide(wchar_t* out, const char* in, u32 reserved) = 0;
     // Only a manager with the tag and a version of at least 1 has this slot.
     virtual const char* GetModuleNamePattern(const char* defaultPattern) = 0;

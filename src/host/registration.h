@@ -56,14 +56,15 @@ enum class ModuleStatus : u32
     NotRegistered = 903,
 };
 
-// The module leaves the bytes between the fields alone.
+// The answer to ModuleCommand::Status. Every field comes out, and the module reads none of them; it leaves
+// the bytes between the fields alone.
 struct ModuleStatusRecord
 {
-    wchar_t szPath[260];
-    u8 bFilled;
-    u64 nFileVersion;
+    wchar_t szPath[260]; // the module's file
+    u8 bFilled;          // 1
+    u64 nFileVersion;    // GetModuleVersion of that file
     ModuleStatus status;
-    u64 nRegisteredVersion; // 0 without an entry
+    u64 nRegisteredVersion; // the entry's nFileVersion; 0 without an entry
 };
 static_assert(sizeof(ModuleStatusRecord) == 552);
 
