@@ -10,7 +10,8 @@
 extern "C"
 {
     // Makes a "CProfil", "CControlSetProfil", "CProfilLinkFromToReg" or "HVPROFQVP" (module_classes.h); the
-    // name's case does not matter. Null for another name, and, after a message, for another version.
+    // name's case does not matter. Null for another name. For another version also null, after a message box
+    // "Driver version mismatch!" with no owner, which waits until the user answers it.
     void* GetClass(const char* className, qv::u32 interfaceVersion);
 
     qv::ModuleResult InstallModule(qv::CApiModuleManager* manager, qv::u32 reserved);

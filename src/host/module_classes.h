@@ -110,7 +110,9 @@ public:
 
     // Comes before any other call, and returns 0. `printerName` is a wide text on Windows NT and a narrow one
     // elsewhere. With INVALID_HANDLE_VALUE the store opens the printer itself; without a collection it talks
-    // to the spooler.
+    // to the spooler. With one, it writes "QvClientProfile" as one byte 0 into the per-user store when that
+    // lacks it, on a client connection or not. It then reads the factory default and keeps it; while none
+    // is stored, that asks the spooler, for up to five seconds.
     virtual i32 Init(HWND owner, const void* printerName, HANDLE printer,
                      CApiCtrlSetCollection* collection) = 0;
     // False when a value that exists could not be deleted.
@@ -119,10 +121,13 @@ public:
     virtual u32 GetValueSize(const char* key, const char* valueName) = 0;
     virtual u32 GetDefaultDevModeSize() = 0;
     // Returns the value's length, 0 when it is absent. Ask with a null buffer first: a buffer must hold the
-    // whole value. `size` and `type` are written only along with the buffer.
+    // whole value. `size` and `type` are written only along with the buffer. Through the host `type` is 0,
+    // for the host's reads report none; a store without a collection gives the spooler's type, and a value
+    // file of the narrow platform 3.
     virtual u32 ReadProfileValue(const char* profileName, u32 number, const char* valueName, void* buffer,
                                  u32* size, u32* type) = 0;
-    // Always returns 0.
+    // Always returns 0. The value directory keeps the type with which it first listed the value. An apply
+    // writes the profile's copies of printer values back as REG_BINARY, whatever their type.
     virtual i32 WriteProfileValue(const char* profileName, u32 number, const char* valueName,
                                   const void* data, u32 size, u32 type) = 0;
 
@@ -137,7 +142,9 @@ public:
 
     // The stored count, not that of the nodes.
     virtual u32 GetCount() = 0;
-    // False when no profile is stored or the list cannot be read. Comes before Add and Save.
+    // False when no profile is stored or the list cannot be read. Comes before Add and Save, which may
+    // follow a false: a list found empty takes headers and saves them, but one that could not be read is not
+    // saved, lest it replace the stored headers.
     virtual bool Load() = 0;
     // False when a write is refused, and for a list without headers.
     virtual bool Save() = 0;
@@ -147,8 +154,10 @@ public:
     // The node before the first profile; null before Load.
     virtual ProfileHeaderNode* GetHead() = 0;
     virtual ProfileHeaderNode* Find(const char* name) = 0;
-    // Appends a copy. A header that only bears the factory default's name is renamed, in the caller's record
-    // too.
+    // Appends a copy. The caller picks nProfRegNum; the module itself takes the lowest from 1 that no header
+    // of the list has, since a number in use would share that profile's values. Number 0 is the factory
+    // default's, and takes the host's texts for its name and comment. A header that only bears the factory
+    // default's name is renamed, in the caller's record too.
     virtual ProfileHeaderNode* Add(ProfileHeader* header, u8 perUser) = 0;
     // These two have no effect: Save stores the headers that the list holds.
     virtual void SetRemoved(u8 removed) = 0;

@@ -13,7 +13,8 @@ inline constexpr u32 kFactoryDefaultNumber = 0;
 // The factory default and 25 of the user's.
 inline constexpr std::size_t kMaxProfiles = 26;
 
-// An element of "QvProfileData".
+// An element of "QvProfileData". Profile 0 has one as well, which the module adds to a list that it finds
+// empty. Its name and comment are read as the host's texts for them, whatever the header says.
 struct ProfileHeader
 {
     char strProfileName[32];
