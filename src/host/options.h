@@ -23,8 +23,9 @@ namespace option
 inline constexpr std::size_t kSize = 46;
 
 inline constexpr Field<u16> wNameId{12};
-inline constexpr Field<u16> wValue{14}; // the source, media type, bin id or resolution
-// A print size's:
+// The source, media type, bin id or resolution. A bin's is its id in a stored device mode (settings.h).
+inline constexpr Field<u16> wValue{14};
+// A print size's: its paper id, a dmPaperSize that is also its id in a stored device mode, and its extent.
 inline constexpr Field<u16> wPaperId{16};
 inline constexpr Field<u16> wWidth{24}; // tenths of a millimeter
 inline constexpr Field<u16> wHeight{26};

@@ -10,7 +10,11 @@
 namespace qv::settings
 {
 
-// Layout versions (block::wLayoutVersion) from which something is laid out differently.
+// Layout versions (block::wLayoutVersion) from which something is laid out differently. A host's main block
+// carries the version of its own layout: kLayoutWithInsertArray or later for the fields below. Lower ones are
+// older drivers'. Below kLayoutWithReversedMarks in the host's block, an apply writes a profile's watermark
+// lists back with their predefined records reversed; below kLayoutWithInsertArray in the host's block or a
+// profile's, it copies the packed page numbers into insertPages.
 inline constexpr u16 kLayoutWithReversedMarks = 305; // the predefined watermarks are stored last to first
 inline constexpr u16 kLayoutWithInsertArray = 326;   // insertPages replaces the packed page numbers
 
@@ -65,7 +69,9 @@ inline constexpr CustomSize customPrintSize{{320}, {324}, {332, Bit{0}, Bit{3}},
 inline constexpr u32 kThousandthsOfAnInch = 0; // of nUnit
 inline constexpr u32 kTenthsOfAMillimeter = 2;
 
-// Positions in the model's option lists. In a stored device mode, print size and output bin hold ids instead.
+// Positions in the model's option lists. In a profile's stored device mode, print size and output bin hold
+// ids instead: option::wPaperId of the print size and option::wValue of the bin, both below 1000. The current
+// device mode and the factory default hold positions.
 inline constexpr Field<u16> MediaTypeIdx{370};
 inline constexpr Field<u16> wPaperSizeIdx{372};
 inline constexpr Field<u16> wScaleSizeIdx{376}; // the print size
