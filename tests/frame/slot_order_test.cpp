@@ -1,104 +1,74 @@
 // The order of the interfaces' slots. Stand-in and module share their headers, so no other test notices when
-// an operation moves; a host that is already built would call the wrong one.
+// an operation moves; a host that is already built would call the wrong one. The list of tests/abi is the
+// order, and the host there checks the same list under the Windows C++ ABI: GCC's slots are checked here.
+#include "abi/record_layouts.h"
+#include "abi/slot_map.h"
 #include "harness/host_test.h"
-
-#include <numeric>
 
 namespace qv::test
 {
 namespace
 {
 
-// The first slot is the Windows ABI's deleting destructor; the operations follow it.
-constexpr std::size_t kFirstSlot = 1;
-
-// A pointer to a virtual operation begins with its offset in the table, plus 1.
-template <class Operation>
-std::size_t SlotOf(Operation operation)
+// Each listed operation of the interface in its place, with the Windows ABI's destructor before them and
+// GCC's behind them.
+void ExpectListedSlots(const char* interfaceName)
 {
-    return std::bit_cast<std::array<std::size_t, 2>>(operation)[0] / sizeof(void*);
-}
-
-template <class Interface, class... Operations>
-void ExpectSlots(Operations... operations)
-{
-    EXPECT_EQ(SlotOf(&Interface::WindowsDeletingDestructor), 0u);
-    std::vector<std::size_t> expected(sizeof...(operations));
-    std::iota(expected.begin(), expected.end(), kFirstSlot);
-    EXPECT_EQ(std::vector{SlotOf(operations)...}, expected);
+    int found = 0;
+    slots::CheckEverySlot([&](const slots::Finding& finding) {
+        if (!slots::SameName(finding.interfaceName, interfaceName))
+            return;
+        ++found;
+        EXPECT_TRUE(finding.misplaced == nullptr)
+            << finding.misplaced << " answers in slot " << finding.slot << ", not " << finding.expected;
+    });
+    EXPECT_EQ(found, 1) << "the list has no " << interfaceName;
 }
 
 TEST(SlotOrder, CApiDriverUIManager)
 {
-    using I = CApiDriverUIManager;
-    ExpectSlots<I>(
-        &I::CanChangeSettings, &I::GetHelpFileName, &I::GetHelpDirectory, &I::GetModelName,
-        &I::GetPrinterHandle, &I::GetFilePrinterName, &I::GetPrinterName, &I::GetSystemKind, &I::GetDevMode,
-        &I::GetPrivateData, &I::SetPlugInData, &I::GetOption, &I::GetOptionCount, &I::DiscardPrivateData,
-        &I::ReadPrinterData, &I::WritePrinterData, &I::IsClientConnection, &I::ResetDevMode, &I::SetDevMode,
-        &I::GetPrinterInfo, &I::GetModelInfo, &I::GetDevModeSettings, &I::GetSettings, &I::GetCapabilities,
-        &I::GetCurrentPaper, &I::GetLanguage, &I::LoadString, &I::FindPrivateData, &I::GetPrinterNameA,
-        &I::ToWideText, &I::AnsiToWide, &I::WideToAnsi, &I::WriteClientData, &I::ReadClientData,
-        &I::GetResourceModule, &I::GetWritablePrinterHandle, &I::WritePrinterDataByHandle,
-        &I::SetClientProfileMode, &I::ClientDataExists, &I::DeleteClientData, &I::IsUniversalDriver,
-        &I::IsClientLoginStore, &I::GetUniversalModelName, &I::AcceptsUnlistedProfile, &I::UpdateDevMode,
-        &I::ConvertPlugInData, &I::WritesSpoolerRegistry, &I::LoadOptionString, &I::IsWideRowLayout);
+    ExpectListedSlots("CApiDriverUIManager");
 }
 
 TEST(SlotOrder, CApiSheetUIManager)
 {
-    using I = CApiSheetUIManager;
-    ExpectSlots<I>(&I::UpdateSheet, &I::GetPageWindow, &I::IsCommandBlocked, &I::GetPageId, &I::GetDialogId,
-                   &I::GetPlatformKind, &I::CanEditProfiles, &I::GetDefaultPlugInData, &I::NotifyPageChanged);
+    ExpectListedSlots("CApiSheetUIManager");
 }
 
 TEST(SlotOrder, CApiModuleManager)
 {
-    using I = CApiModuleManager;
-    ExpectSlots<I>(&I::GetModuleVersion, &I::IsNarrowPlatform, &I::GetModuleRegistryEntry,
-                   &I::SetModuleRegistryEntry, &I::DeleteModuleRegistryEntry, &I::CanInstallModule,
-                   &I::AnsiToWide, &I::GetModuleNamePattern);
+    ExpectListedSlots("CApiModuleManager");
 }
 
 TEST(SlotOrder, CApiCtrlSetCollection)
 {
-    using I = CApiCtrlSetCollection;
-    ExpectSlots<I>(&I::SetNumber, &I::GetNumber, &I::GetItemCount, &I::SetUIManager, &I::GetItem,
-                   &I::GetSheetUIManager, &I::SetDriverUIManager, &I::GetDriverUIManager,
-                   &I::CheckPrivateData, &I::VerifyPrivateData, &I::NotifyItem, &I::DevModeChanged,
-                   &I::PrivateDataChanged, &I::InvalidateDevMode, &I::Refresh, &I::NotifyHost,
-                   &I::ConvertPrivateData, &I::Flush, &I::GetSummary);
+    ExpectListedSlots("CApiCtrlSetCollection");
+}
+
+TEST(SlotOrder, CApiFeatureSetHost)
+{
+    ExpectListedSlots("CApiFeatureSetHost");
 }
 
 TEST(SlotOrder, CApiCommonFeatureSet)
 {
-    using I = CApiCommonFeatureSet;
-    ExpectSlots<I>(&I::Init, &I::Update, &I::SetNumber, &I::GetNumber, &I::GetState, &I::IsType);
+    ExpectListedSlots("CApiCommonFeatureSet");
+    ExpectListedSlots("CApiProfil");
 }
 
 TEST(SlotOrder, CApiControlSet)
 {
-    using I = CApiControlSet;
-    ExpectSlots<I>(&I::GetKind, &I::GetId, &I::GetNameId, &I::GetStyle, &I::GetName, &I::CreatePage,
-                   &I::GetDefaultSize, &I::SetPosition, &I::SetOffset, &I::GetOffsetX, &I::GetOffsetY,
-                   &I::GetIcon, &I::QueryOption, &I::QueryWord, &I::QueryObject, &I::SyncPrinterBinding,
-                   &I::StorePrinterName, &I::IsAvailable, &I::IsVisible, &I::SetCollection, &I::GetCollection,
-                   &I::DevModeChanged, &I::NotifyChange, &I::IsReady, &I::SetFlag, &I::GetFlag, &I::ReadData,
-                   &I::WriteData, &I::CanFinish, &I::CanAccept, &I::Notify, &I::Reset, &I::GetSummaryNode);
+    ExpectListedSlots("CApiControlSet");
 }
 
 TEST(SlotOrder, CApiHVPROFQVP)
 {
-    using I = CApiHVPROFQVP;
-    ExpectSlots<I>(&I::Init, &I::DeleteValue, &I::GetValueSize, &I::GetDefaultDevModeSize,
-                   &I::ReadProfileValue, &I::WriteProfileValue);
+    ExpectListedSlots("CApiHVPROFQVP");
 }
 
 TEST(SlotOrder, CApiProfilLinkFromToReg)
 {
-    using I = CApiProfilLinkFromToReg;
-    ExpectSlots<I>(&I::GetCount, &I::Load, &I::Save, &I::Init, &I::GetHead, &I::Find, &I::Add, &I::SetRemoved,
-                   &I::SetAdded, &I::Move);
+    ExpectListedSlots("CApiProfilLinkFromToReg");
 }
 
 using LastSlot = HostTest;
@@ -110,7 +80,9 @@ TEST_F(LastSlot, OfThePageLoadsATextInBothForms)
     collection->SetDriverUIManager(&host);
     CApiControlSet* page = collection->GetItem(0, 0x10000);
     using LoadResString = bool (*)(CApiControlSet*, u32, wchar_t*, char*);
-    const LoadResString load = (*reinterpret_cast<LoadResString**>(page))[kFirstSlot + 33];
+    constexpr std::size_t kOwnSlot = slots::kFirstSlot + slots::OperationCount("CApiControlSet");
+    static_assert(kOwnSlot == 34);
+    const LoadResString load = (*reinterpret_cast<LoadResString**>(page))[kOwnSlot];
 
     wchar_t wide[260]{};
     char narrow[260]{};
