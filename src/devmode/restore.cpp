@@ -279,6 +279,22 @@ void RestorePlugIns(const Host& host, const HVPROFQVP& store, Bytes& devMode, u3
     DebugLog("RestorePlugIns end\n");
 }
 
+// The steps that work on the profile's own bytes, before RestorePlugIns replaces them. The view of its main
+// block lives only here, so that nothing can use it after the replacement.
+void RestoreMainFields(const Host& host, View devMode, bool applying)
+{
+    const View main = GetPlugInAddr(devMode, PRIVATE_DATA_ID_MAIN);
+    RestorePrintSize(host, devMode, main);
+    if (applying)
+    {
+        RestoreCoverMode(host, devMode, main);
+        RestoreOutputBin(host, main);
+    }
+    RestoreTonerLite(host, main);
+    RestorePaperSize(host, devMode);
+    RestoreDeviceOptions(host, main, applying ? host.Settings() : main);
+}
+
 // A predefined watermark is found by its position, since its name and text change with the language.
 const WatermarkRecord* FindWatermark(const Host& host, CWMarkLinkFromToReg& list, ConstView choice)
 {
@@ -333,19 +349,8 @@ void RestoreDevMode(const Host& host, const HVPROFQVP& store, Bytes& devMode, u3
 {
     DebugLog("ApiControlSetProfil::RestoreDevMode\n");
     const bool applying = purpose == RestoreFor::Apply;
-    const View main = GetPlugInAddr(devMode, PRIVATE_DATA_ID_MAIN);
-
-    RestorePrintSize(host, devMode, main);
-    if (applying)
-    {
-        RestoreCoverMode(host, devMode, main);
-        RestoreOutputBin(host, main);
-    }
-    RestoreTonerLite(host, main);
-    RestorePaperSize(host, devMode);
-    RestoreDeviceOptions(host, main, applying ? host.Settings() : main);
-
-    RestorePlugIns(host, store, devMode, profileNumber, purpose); // replaces the bytes that `main` views
+    RestoreMainFields(host, devMode, applying);
+    RestorePlugIns(host, store, devMode, profileNumber, purpose);
     if (applying)
         RestoreWaterMark(host, devMode);
 }
