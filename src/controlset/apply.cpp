@@ -24,7 +24,7 @@ std::optional<ProfileValue> ReadListedValue(const HVPROFQVP& store, u32 number, 
     if (!directory)
         return std::nullopt;
     const ProfileValueHeader* entry = FindEntry(*directory, name);
-    return entry ? store.ReadProfileValue(number, *entry) : ProfileValue();
+    return entry ? store.ReadOneValue(number, *entry) : ProfileValue();
 }
 
 bool UsesLogin(ConstView capabilities, ConstView modelInfo)

@@ -119,7 +119,7 @@ Status ManageProfile::ExportProfile(const ProfileHeader& header, FileProfile& pr
     Bytes devMode;
     for (const ProfileValueHeader& entry : *directory)
     {
-        std::optional<ProfileValue> stored = m_store.ReadProfileValue(header.nProfRegNum, entry);
+        std::optional<ProfileValue> stored = m_store.ReadOneValue(header.nProfRegNum, entry);
         if (!stored)
             return Status(ERROR_READ_FAULT);
         if (stored->name == value::kDevMode)

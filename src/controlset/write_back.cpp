@@ -112,7 +112,7 @@ void WriteBackPrinterData(const Host& host, const HVPROFQVP& store, u32 number, 
     {
         if (!destinations.Takes(TextOf(entry.strValueName)))
             continue;
-        std::optional<ProfileValue> stored = store.ReadProfileValue(number, entry);
+        std::optional<ProfileValue> stored = store.ReadOneValue(number, entry);
         if (!stored || stored->data.empty())
             continue;
         FixUp(*stored, layoutVersion);

@@ -72,7 +72,7 @@ public:
         const ProfileValueHeader* entry = EntrySharing(m_formerDirectory, value.name);
         std::optional<ProfileValue> former = ProfileValue{value.name};
         if (entry || mayBeUnlisted)
-            former = m_store.ReadProfileValue(m_number, value.name, entry ? entry->nSize : 0);
+            former = m_store.ReadOneValue(m_number, value.name, entry ? entry->nSize : 0);
         if (!former)
             return Status(ERROR_READ_FAULT);
         former->type = entry ? entry->nType : ProfileValue::kBinary;
@@ -134,8 +134,7 @@ std::optional<Directory> HVPROFQVP::ReadDirectory(u32 number) const
     return stored ? std::optional(RecordsOf<ProfileValueHeader>(stored->data)) : std::nullopt;
 }
 
-std::optional<ProfileValue> HVPROFQVP::ReadProfileValue(u32 number, std::string_view name,
-                                                        u32 expectedSize) const
+std::optional<ProfileValue> HVPROFQVP::ReadOneValue(u32 number, std::string_view name, u32 expectedSize) const
 {
     const std::string storedName = StoredName(number, name);
     std::optional<StoredValue> stored = KeepsInFiles(number)
@@ -146,12 +145,12 @@ std::optional<ProfileValue> HVPROFQVP::ReadProfileValue(u32 number, std::string_
     return ProfileValue{std::string(name), std::move(stored->data), stored->type};
 }
 
-std::optional<ProfileValue> HVPROFQVP::ReadProfileValue(u32 number, const ProfileValueHeader& entry) const
+std::optional<ProfileValue> HVPROFQVP::ReadOneValue(u32 number, const ProfileValueHeader& entry) const
 {
-    return ReadProfileValue(number, TextOf(entry.strValueName), entry.nSize);
+    return ReadOneValue(number, TextOf(entry.strValueName), entry.nSize);
 }
 
-Status HVPROFQVP::WriteProfileValue(u32 number, const ProfileValue& value) const
+Status HVPROFQVP::WriteOneValue(u32 number, const ProfileValue& value) const
 {
     const std::optional<Directory> former = ReadDirectory(number);
     if (!former)

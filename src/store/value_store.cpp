@@ -81,7 +81,7 @@ u32 HVPROFQVP::ReadProfileValue(const char* profileName, u32 number, const char*
         if (!buffer)
             return DataSize(number, valueName);
 
-        const std::optional<ProfileValue> value = ReadProfileValue(number, valueName);
+        const std::optional<ProfileValue> value = ReadOneValue(number, valueName);
         if (!value || value->data.empty())
             return 0;
         const auto length = static_cast<u32>(value->data.size());
@@ -100,8 +100,8 @@ i32 HVPROFQVP::WriteProfileValue(const char* profileName, u32 number, const char
     // Hosts rely on the 0, so a failure cannot be passed on.
     Guarded([&] {
         if (valueName)
-            std::ignore = WriteProfileValue(Resolve(profileName, number),
-                                            {valueName, ConstView(data, size).ToBytes(), type});
+            std::ignore = WriteOneValue(Resolve(profileName, number),
+                                        {valueName, ConstView(data, size).ToBytes(), type});
     });
     return 0;
 }
@@ -186,7 +186,7 @@ u32 HVPROFQVP::FindDefaultDevModeSize() const
 
 Bytes HVPROFQVP::ReadFactoryDefaultDevMode()
 {
-    if (auto stored = ReadProfileValue(kFactoryDefaultNumber, value::kDevMode, dm::kUsualSize);
+    if (auto stored = ReadOneValue(kFactoryDefaultNumber, value::kDevMode, dm::kUsualSize);
         stored && !stored->data.empty())
         return std::move(stored->data);
 

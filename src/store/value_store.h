@@ -21,6 +21,8 @@ public:
     explicit HVPROFQVP(const Host& host) : HVPROFQVP(host, host.PrinterHandleForStore()) {}
     HVPROFQVP(const Host& host, HANDLE printer);
 
+    // The host's slots. They keep the host's conventions (a profile by name or number, a failure as 0); the
+    // module's own code uses the operations below, which take a number and report why a write failed.
     i32 Init(HWND owner, const void* printerName, HANDLE printer, CApiCtrlSetCollection* collection) override;
     bool DeleteValue(const char* key, const char* valueName) override;
     u32 GetValueSize(const char* key, const char* valueName) override;
@@ -48,12 +50,11 @@ public:
     std::optional<std::vector<ProfileValueHeader>> EnumProfileRegValue(u32 number) const;
     // No data for an absent value, and nothing for one that cannot be read. The type is the one that the
     // place reports: 0 through the host.
-    std::optional<ProfileValue> ReadProfileValue(u32 number, std::string_view name,
-                                                 u32 expectedSize = 0) const;
-    std::optional<ProfileValue> ReadProfileValue(u32 number, const ProfileValueHeader& entry) const;
+    std::optional<ProfileValue> ReadOneValue(u32 number, std::string_view name, u32 expectedSize = 0) const;
+    std::optional<ProfileValue> ReadOneValue(u32 number, const ProfileValueHeader& entry) const;
 
     // Adds or overwrites one value. A failure leaves the profile as it was.
-    Status WriteProfileValue(u32 number, const ProfileValue& value) const;
+    Status WriteOneValue(u32 number, const ProfileValue& value) const;
     // Makes `values` the whole of the profile, and then runs `confirm`. When a write or `confirm` fails,
     // the profile is put back as it was, as far as the place still takes writes.
     Status ReplaceProfileValues(u32 number, std::span<const ProfileValue> values,

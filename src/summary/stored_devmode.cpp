@@ -29,14 +29,13 @@ Bytes GetProfileDevModeFromRegW(const Host& host, HVPROFQVP& store, std::string_
                                 u32 profileNumber)
 {
     DebugLog("GetProfileDevModeFromRegW - %s, %s\n", std::string(profileName).c_str(), value::kDevMode);
-    std::optional<ProfileValue> stored =
-        store.ReadProfileValue(profileNumber, value::kDevMode, dm::kUsualSize);
+    std::optional<ProfileValue> stored = store.ReadOneValue(profileNumber, value::kDevMode, dm::kUsualSize);
     if (!stored || stored->data.empty())
         return {};
 
     // Where the user may not write, the next look enlarges it again.
     if (Enlarge(stored->data, store.GetDefaultDevModeSize(), host.DevMode()))
-        std::ignore = store.WriteProfileValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
+        std::ignore = store.WriteOneValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
     DebugLog("GetProfileDevModeFromRegW - END\n");
     return std::move(stored->data);
 }

@@ -195,7 +195,7 @@ TEST_F(Binding, TheStoreGetsThePrintersNameWhenHostAndSystemDisagreeOnThePlatfor
     named.options.platformKind = 2;
     const auto windows = PretendWindows(kWindows98);
     const DriverDirectory directory;
-    EXPECT_TRUE(HVPROFQVP(named.Bridge()).WriteProfileValue(1, {"HvA", {1}}));
+    EXPECT_TRUE(HVPROFQVP(named.Bridge()).WriteOneValue(1, {"HvA", {1}}));
     EXPECT_EQ(directory.Files(), (FileContents{{ToNarrow(named.Name(), CP_UTF8) + "_QVP_0001_HvA", {1}}}));
 }
 

@@ -192,7 +192,7 @@ TEST_F(ValueStore, AFailedWriteIsReportedAndLeavesTheProfileAsItWas)
             {
                 SCOPED_TRACE(name + " with " + refused + " refused");
                 host.refuseWrite = Named(refused);
-                EXPECT_FALSE(Own().WriteProfileValue(1, {name, {3, 4, 5}}));
+                EXPECT_FALSE(Own().WriteOneValue(1, {name, {3, 4, 5}}));
                 Put(*Open(), 1, name, {3, 4, 5});
                 EXPECT_EQ(host.Snapshot(place), before);
             }
@@ -201,7 +201,7 @@ TEST_F(ValueStore, AFailedWriteIsReportedAndLeavesTheProfileAsItWas)
         // A directory that cannot be read must not be taken for an empty one.
         host.refuseWrite = {};
         host.refuseRead = Named("QVP_0001");
-        EXPECT_FALSE(Own().WriteProfileValue(1, {"HvNew", {3}}));
+        EXPECT_FALSE(Own().WriteOneValue(1, {"HvNew", {3}}));
         EXPECT_EQ(host.Snapshot(place), before);
         host.refuseRead = {};
     }
@@ -248,7 +248,7 @@ TEST_F(ValueStore, BelievesADamagedDirectoryOnlyAsFarAsTheDataGoes)
     const auto directory = store.EnumProfileRegValue(1);
     for (const ProfileValueHeader& entry : directory.value())
     {
-        const ProfileValue value = store.ReadProfileValue(1, entry).value();
+        const ProfileValue value = store.ReadOneValue(1, entry).value();
         found.emplace_back(value.name, value.data);
     }
     EXPECT_EQ(found, (ProfileValues{{"HvHuge", {1, 2}}, {"HvShort", {3, 4, 5, 6}}, {unterminated, {}}}));
@@ -380,7 +380,7 @@ TEST_F(ValueStore, WithoutAPrinterOnlyTheListingOfAProfileWritesToTheDebugLog)
     const auto before = host.Snapshot();
     const DebugOutput log;
 
-    EXPECT_FALSE(store.WriteProfileValue(1, {"HvA", {1}}));
+    EXPECT_FALSE(store.WriteOneValue(1, {"HvA", {1}}));
     EXPECT_FALSE(store.ReplaceProfileValues(1, {}, [] { return Status(); }));
     EXPECT_THAT(log.lines, IsEmpty());
     EXPECT_EQ(store.EnumProfileRegValue(1), std::nullopt);
@@ -470,7 +470,7 @@ TEST_F(ValueFilesStore, NoNameLeadsOutOfTheDirectory)
 
 TEST_F(ValueFilesStore, AFileThatCannotBeWrittenIsReportedAndNotListed)
 {
-    EXPECT_FALSE(Own().WriteProfileValue(1, {"Hv?", {1}}));
+    EXPECT_FALSE(Own().WriteOneValue(1, {"Hv?", {1}}));
     EXPECT_FALSE(host.Values().Has("QVP_0001"));
 }
 
