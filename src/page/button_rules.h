@@ -21,6 +21,7 @@ struct Buttons
     bool remove = false;
     bool apply = false;
     bool exportFile = false;
+    bool editingHint = false; // the template's control that goes with the editing buttons
 
     friend bool operator==(const Buttons&, const Buttons&) = default;
 };

@@ -86,7 +86,7 @@ void ProfilePage::UpdateProfileButtons()
     EnableDlgItem(m_hDlg, Delete, enabled.remove);
     EnableDlgItem(m_hDlg, Import, enabled.addAndImport);
     EnableDlgItem(m_hDlg, Export, enabled.exportFile);
-    EnableDlgItem(m_hDlg, EditingHint, !state.sharedOnClient);
+    EnableDlgItem(m_hDlg, EditingHint, enabled.editingHint);
     EnableDlgItem(m_hDlg, RenewHotKeys);
 }
 
