@@ -51,7 +51,7 @@ void ProfilePage::OnPageCommand(int id, int code)
             SetFocus(IsWindowEnabled(focus) ? focus : m_rows.Window());
     });
     if (id == ProfileList && code == LBN_SELCHANGE)
-        m_detailedProfile.reset();
+        m_shownProfile.reset(); // the list's owner asks for the details afresh
     DeferringDetails([&] { RunCommand(id == ProfileList && code == LBN_DBLCLK && mayEdit ? Edit : id); });
 }
 
@@ -157,7 +157,7 @@ void ProfilePage::OnDelete()
     m_owner.ReloadList();
     const bool deleted = m_owner.DeleteProfiles(names);
     RefillProfileRows();
-    m_summary.ClearListView();
+    ClearDetails();
     if (deleted)
         SyncAppProfiles(m_host);
 }
@@ -211,7 +211,7 @@ void ProfilePage::SwitchProfileStore(bool shared)
         return;
     ShowStoreLabel();
     RefillProfileRows();
-    m_summary.ClearListView();
+    ClearDetails();
     m_rows.SelectAndShow(0);
 }
 

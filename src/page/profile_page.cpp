@@ -53,6 +53,8 @@ void ProfilePage::ShowModeless(u16 templateId)
 
 void ProfilePage::ShowNewProfile(std::string_view name)
 {
+    // A profile stored again under its name may well have its former header, but not its former values.
+    m_shownProfile.reset();
     RefillProfileRows();
     if (const std::optional<int> row = m_rows.FindProfileRow(name))
         m_rows.SelectAndShow(*row);
@@ -259,7 +261,6 @@ void ProfilePage::PressIfEnabled(int button) const
 // Leaves no row selected.
 void ProfilePage::RefillProfileRows()
 {
-    m_detailedProfile.reset();
     m_rows.RefillProfileRows(m_owner.List().Profiles(), m_host.Model().Get(model::bHideFactoryDefault));
 }
 
@@ -275,18 +276,28 @@ void ProfilePage::ShowProfileDetails()
     const std::optional<int> row = m_rows.CurrentRow();
     if (!row)
     {
-        m_detailedProfile.reset();
+        m_shownProfile.reset(); // the summary stays, but the comment no longer goes with it
         SetWindowTextIn(m_owner.Mode(), Item(Comment), m_host.Text(text::NoProfileSelected));
         return;
     }
     const std::string name = m_rows.NameOf(*row);
     const ProfileHeader* header = m_owner.List().Find(name.c_str());
-    if (!header || name == m_detailedProfile)
+    if (!header)
         return;
-    m_detailedProfile = name;
-    const std::string comment = header->strProfileInfo;
-    m_summary.UpdateListView(name, header->nProfRegNum, comment);
-    SetWindowTextIn(m_owner.Mode(), Item(Comment), comment);
+    ShownProfile shown{name, header->nProfRegNum, std::string(TextOf(header->strProfileInfo)),
+                       m_owner.UsesSharedStore()};
+    if (shown == m_shownProfile)
+        return;
+    m_shownProfile.reset(); // until the pane is whole again
+    m_summary.UpdateListView(shown.name, shown.number, shown.comment);
+    SetWindowTextIn(m_owner.Mode(), Item(Comment), shown.comment);
+    m_shownProfile = std::move(shown);
+}
+
+void ProfilePage::ClearDetails()
+{
+    m_shownProfile.reset();
+    m_summary.ClearListView();
 }
 
 // Makes a change that moves the selection several times, and fills the details pane once, at its end.

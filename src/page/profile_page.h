@@ -43,6 +43,7 @@ private:
     void RefillProfileRows();
     void FollowList();
     void ShowProfileDetails();
+    void ClearDetails();
     void DeferringDetails(const std::function<void()>& change);
     void ShowStoreLabel() const;
     void DisableProfileButtons() const;
@@ -90,10 +91,23 @@ private:
     bool m_bBound = false; // the page object has its list and its store
     bool m_bReadOnly = false;
     bool m_bFileDialogOpen = false; // in wide mode, from an Import's or Export's file dialog to its end
+    // What the details pane was made from. A summary is built from the profile's header and what its store
+    // holds under that number, and the same header in the other store is another profile.
+    struct ShownProfile
+    {
+        std::string name;
+        u32 number = 0;
+        std::string comment;
+        bool sharedStore = false;
+
+        friend bool operator==(const ShownProfile&, const ShownProfile&) = default;
+    };
+
     // The list view reports one change of selection several times, and a command changes it several times.
     // The summary is built when that has settled on another profile.
     bool m_bDetailsDeferred = false;
-    std::optional<std::string> m_detailedProfile;
+    // Set where the pane is filled and dropped where it is emptied, so that it never outlives what it names.
+    std::optional<ShownProfile> m_shownProfile;
 };
 
 } // namespace qv

@@ -245,6 +245,25 @@ TEST_F(Saving, AReplacementUnderTheSameNumberInheritsNeitherValuesNorBindings)
     EXPECT_THAT(StoredBindings(), IsEmpty());
 }
 
+TEST_F(Saving, AReplacementWithTheFormerHeaderIsSummarizedAfresh)
+{
+    StoreProfiles({"A"});
+    host.DevMode().Set(kCopies, 5);
+    const auto copies = [&](const char* number) {
+        return testing::Contains(ElementsAre(host.Utf8Text(451), number));
+    };
+    VisitPage([&](Dialog page) {
+        page.SelectRows(kRows, {1});
+        EXPECT_THAT(page.Rows(kSummary), copies("11"));
+        ExpectHeader("A", "About A");
+        ExpectMessageBox(IDYES);
+        page.Click(kAdd);
+        ASSERT_EQ(host.StoredHeaders().at(1).nProfRegNum, 1U);
+        EXPECT_EQ(page.SelectedRows(kRows), Ids{1});
+        EXPECT_THAT(page.Rows(kSummary), copies("5"));
+    });
+}
+
 TEST_F(Saving, TheTwentyFifthProfileIsTheLast)
 {
     StoreManyProfiles(24);
