@@ -92,7 +92,7 @@ ColorList::ColorList(const Host& host, HWND combo, TextMode mode, COLORREF initi
 
     for (const NamedColor& entry : kColors)
     {
-        const std::wstring name = host.Text(entry.name);
+        const std::wstring& name = m_names.emplace_back(host.Text(entry.name));
         const LRESULT index = mode.narrow
                                   ? SendMessageA(combo, CB_ADDSTRING, 0, AsParam(mode.ToNarrow(name).c_str()))
                                   : Send(CB_ADDSTRING, 0, AsParam(name.c_str()));
@@ -148,8 +148,7 @@ void ColorList::DrawItem(const DRAWITEMSTRUCT& item) const
     RECT nameRect{rect.left + kNameLeft, rect.top, rect.right, rect.bottom};
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, m_host.Text(kColors[item.itemID].name).c_str(), -1, &nameRect,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawTextW(dc, m_names[item.itemID].c_str(), -1, &nameRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 LRESULT ColorList::Send(UINT message, WPARAM wParam, LPARAM lParam) const

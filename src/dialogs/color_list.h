@@ -3,6 +3,8 @@
 
 #include "bridge/host.h"
 
+#include <vector>
+
 namespace qv
 {
 
@@ -23,6 +25,7 @@ private:
     Host m_host;
     HWND m_combo;
     COLORREF m_initial;
+    std::vector<std::wstring> m_names; // the host's, loaded once for the list and all its drawing
 };
 
 } // namespace qv

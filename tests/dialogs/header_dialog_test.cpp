@@ -182,6 +182,23 @@ TEST_F(HeaderDialog, ListsTheColorsAndKeepsAnUnlistedOne)
     }
 }
 
+TEST_F(HeaderDialog, LoadsEachColorsNameOnceHoweverOftenItIsDrawn)
+{
+    header = MakeHeader("Draft", 1);
+    Run([&](Dialog dialog) {
+        for (const int entry : {3, 12, 3})
+        {
+            dialog.Choose(kColors, entry);
+            SendMessageW(dialog.Item(kColors), CB_SHOWDROPDOWN, TRUE, 0);
+            dialog.Settle();
+            SendMessageW(dialog.Item(kColors), CB_SHOWDROPDOWN, FALSE, 0);
+        }
+        dialog.Click(IDOK);
+    });
+    for (u32 name = 2101; name <= 2117; ++name)
+        EXPECT_EQ(std::ranges::count(host.told.textLoads, name), 1) << name;
+}
+
 TEST_F(HeaderDialog, TakesACustomColorAndRemembersThePalette)
 {
     header = MakeHeader("Draft", 1);

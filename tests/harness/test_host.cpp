@@ -278,6 +278,7 @@ void TestHost::SetClientProfileMode(bool shared)
 
 u32 TestHost::LoadString(u32 id, wchar_t* buffer, u32 capacity, void* reserved, u8 reserved2, u8 reserved3)
 {
+    told.textLoads.push_back(id);
     if (!texts.contains(id))
         return Host::LoadString(id, buffer, capacity, reserved, reserved2, reserved3);
     CopyText({buffer, capacity}, texts[id]);

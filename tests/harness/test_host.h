@@ -61,6 +61,7 @@ struct Told
     std::vector<Access> reads;
     std::vector<Access> writes;
     std::vector<Access> deletions; // per-user only: the others do not go through the host
+    std::vector<u32> textLoads;    // by text id
 };
 
 // What the host can be made to give null for.
