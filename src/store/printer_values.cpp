@@ -22,6 +22,14 @@ std::basic_string<Char> KeyNameOf(std::basic_string<Char> name, bool onNetworkPo
     return name;
 }
 
+u32 SizeFromSpooler(HANDLE printer, std::string name)
+{
+    DWORD type = 0;
+    DWORD needed = 0;
+    GetPrinterDataA(printer, name.data(), &type, nullptr, 0, &needed);
+    return needed;
+}
+
 std::optional<StoredValue> ReadFromSpooler(HANDLE printer, std::string name, u32 size)
 {
     StoredValue value{Bytes(size)};
@@ -76,21 +84,21 @@ u32 PrinterValues::GetValueSize(const char* name) const
     const Lease printer = LeasePrinter();
     if (!printer.handle)
         return 0;
-    if (m_host.Collection())
-        return ThroughHost().Size(name);
-    DWORD type = 0;
-    DWORD needed = 0;
-    GetPrinterDataA(printer.handle, std::string(name).data(), &type, nullptr, 0, &needed);
-    return needed;
+    return m_host.Collection() ? ThroughHost().Size(name) : SizeFromSpooler(printer.handle, name);
 }
 
 std::optional<StoredValue> PrinterValues::ReadValue(const char* name, u32 expectedSize) const
 {
-    const Lease printer = LeasePrinter();
+    return ReadValue(LeasePrinter(), name, expectedSize);
+}
+
+std::optional<StoredValue> PrinterValues::ReadValue(const Lease& printer, const char* name,
+                                                    u32 expectedSize) const
+{
     if (!printer.handle)
         return std::nullopt;
     if (!m_host.Collection())
-        return ReadFromSpooler(printer.handle, name, GetValueSize(name));
+        return ReadFromSpooler(printer.handle, name, SizeFromSpooler(printer.handle, name));
     std::optional<Bytes> data = ThroughHost().Read(name, expectedSize);
     return data ? std::optional(StoredValue{std::move(*data)}) : std::nullopt;
 }

@@ -39,6 +39,8 @@ public:
     u32 GetValueSize(const char* name) const;
     // Nothing for a value that exists but cannot be read. See HostValues::Read for `expectedSize`.
     std::optional<StoredValue> ReadValue(const char* name, u32 expectedSize = 0) const;
+    // The same, through a printer that the caller has leased already.
+    std::optional<StoredValue> ReadValue(const Lease& printer, const char* name, u32 expectedSize = 0) const;
     Status WriteValue(const char* name, ByteSpan data, u32 type = REG_BINARY) const;
     // Without a `key` the value is looked for in the printer's own registry key, not in its driver data.
     bool DeleteValue(const char* key, const char* name) const;

@@ -120,17 +120,23 @@ private:
 
 std::optional<Directory> HVPROFQVP::EnumProfileRegValue(u32 number) const
 {
-    if (!Values().LeasePrinter().handle)
+    const PrinterValues::Lease printer = Values().LeasePrinter();
+    if (!printer.handle)
     {
         DebugLog(" *** HVPROFQVP::EnumProfileRegValue() - error: no printer handle for profile!");
         return std::nullopt;
     }
-    return ReadDirectory(number);
+    return ReadDirectory(number, printer);
 }
 
 std::optional<Directory> HVPROFQVP::ReadDirectory(u32 number) const
 {
-    const std::optional<StoredValue> stored = Values().ReadValue(DirectoryName(number).c_str());
+    return ReadDirectory(number, Values().LeasePrinter());
+}
+
+std::optional<Directory> HVPROFQVP::ReadDirectory(u32 number, const PrinterValues::Lease& printer) const
+{
+    const std::optional<StoredValue> stored = Values().ReadValue(printer, DirectoryName(number).c_str());
     return stored ? std::optional(RecordsOf<ProfileValueHeader>(stored->data)) : std::nullopt;
 }
 

@@ -71,6 +71,8 @@ private:
     u32 Resolve(const char* profileName, u32 number) const;
     // As EnumProfileRegValue, but quiet: a write that finds no printer tells so by its result alone.
     std::optional<std::vector<ProfileValueHeader>> ReadDirectory(u32 number) const;
+    std::optional<std::vector<ProfileValueHeader>> ReadDirectory(u32 number,
+                                                                 const PrinterValues::Lease& printer) const;
     bool KeepsInFiles(u32 number) const;
     u32 DataSize(u32 number, std::string_view name) const;
     Status WriteData(u32 number, const ProfileValue& value) const;

@@ -363,6 +363,23 @@ TEST_F(ValueStore, ClosesTheHandleThatItOpenedAndNoOther)
     EXPECT_EQ(closed.size(), 1U);
 }
 
+TEST_F(ValueStore, WithoutAHandleToKeepEachReadOpensThePrinterOnce)
+{
+    host.StoreProfile(MakeHeader("A", 1), {{"HvA", {1}}});
+    host.withheld = {Record::PrinterHandle};
+    PretendedSpooler spooler;
+    spooler.grantsAdministration = false; // so the stores' own opening fails, and a plain one does not
+    const HVPROFQVP own = Own();
+    const auto outside = Open(host.options.printerName.c_str(), nullptr); // reads from the spooler
+    spooler.opens.clear();
+
+    EXPECT_EQ(own.EnumProfileRegValue(1).value().size(), 1U);
+    EXPECT_EQ(spooler.opens.size(), 1U);
+    spooler.opens.clear();
+    EXPECT_EQ(Fetch(*outside, 1, "HvA").data, Bytes{1}); // its size, and then the value
+    EXPECT_EQ(spooler.opens.size(), 2U);
+}
+
 TEST_F(ValueStore, AnswersAHostThatHasNotBoundIt)
 {
     const auto store = TheModule().Make<CApiHVPROFQVP>("HVPROFQVP");
