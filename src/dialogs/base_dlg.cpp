@@ -113,7 +113,11 @@ Language BaseDlg::OverrideOrHostLanguage() const
 
 FontSpec BaseDlg::SelectListFont()
 {
-    const char* westernFace = IsVistaOrLater() && UsesSegoeUI() ? kSegoeUIFace : kNarrowFace;
+    bool segoeUI = false;
+    // Asking makes the host's own language the dialog's, and the script's font below is that language's.
+    if (IsVistaOrLater())
+        segoeUI = UsesSegoeUI();
+    const char* westernFace = segoeUI ? kSegoeUIFace : kNarrowFace;
     const ScriptFont script = ScriptFontOf(UILanguage());
     return {script.face ? script.face : westernFace, script.points, script.charSet};
 }
@@ -147,8 +151,16 @@ FontSpec BaseDlg::SelectFont()
         return {m_bNarrow ? NarrowText(script.nativeFace) : script.face, script.points, script.charSet};
 
     const bool english = UILanguage() == Language::English;
-    if (IsVistaOrLater() && (english || UsesSegoeUI()))
-        return {kSegoeUIFace};
+    if (IsVistaOrLater())
+    {
+        if (english)
+            return {kSegoeUIFace};
+        // Asking makes the host's own language the dialog's, in place of the model's: the reading order of
+        // the dialog's message boxes follows it. English keeps the model's, for it is never asked.
+        const bool segoeUI = UsesSegoeUI();
+        if (segoeUI)
+            return {kSegoeUIFace};
+    }
     if (m_bNarrow)
         return {kNarrowFace};
     const bool early = m_host.Sheet().GetPlatformKind() == CApiSheetUIManager::kEarlyPlatform;

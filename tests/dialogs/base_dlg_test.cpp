@@ -164,6 +164,23 @@ TEST_F(DialogLanguage, LogsTheFontForEachEntryOfItsTables)
     }
 }
 
+// From Windows Vista on, choosing the font gives the dialog the host's own language back, and with it the
+// reading order of its messages.
+TEST_F(DialogLanguage, FromVistaOnTheMessagesReadInTheHostsOwnLanguage)
+{
+    const auto windows = PretendWindows(kWindowsVista);
+    host.Lock("Sesame");
+    host.options.language = LANG_GERMAN;
+    host.ModelInfo().Set(kOverrideFlag, 1);
+    host.ModelInfo().Set(kOverrideLanguage, LANG_ARABIC);
+    InBindingsAlone([&](Dialog bindings) {
+        ExpectMessageBox();
+        Open(bindings, kLock, [&](Dialog prompt) { prompt.Click(IDOK); });
+        ExpectLastMessage(3424, 8957, MB_ICONEXCLAMATION);
+        bindings.Click(IDCANCEL);
+    });
+}
+
 TEST_F(DialogLanguage, TheNarrowPlatformHasNoBigHelp)
 {
     InBindingsAlone([&](Dialog bindings) {
