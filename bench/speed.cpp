@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 namespace qv::bench
 {
@@ -56,6 +57,30 @@ void Compare(const char* name, double target, int rounds, const Run& operation, 
     const double ratio = Median(operations) / Median(floors);
     std::printf("%-8s%9.2f ms%9.2f ms%7.2fx%7.1fx  %s\n", name, Median(operations), Median(floors), ratio,
                 target, ratio <= target ? "met" : "MISSED");
+}
+
+// The names and sizes of all the values in the printer's key, which also holds every profile's copies. The
+// registry lists a key one value a call, and that is the only way to find the driver's values in it.
+std::vector<std::pair<std::string, u32>> ListPrinterKey(const Printer& printer)
+{
+    const std::wstring path = ToWide(
+        Format(R"(%s\%s\%s)", value::kPrintersKey, printer.NarrowName().c_str(), value::kDriverDataKey),
+        CP_ACP);
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return {};
+    const UniqueKey key(opened);
+    std::vector<std::pair<std::string, u32>> listed;
+    for (DWORD index = 0;; ++index)
+    {
+        wchar_t name[MAX_PATH];
+        DWORD length = MAX_PATH;
+        DWORD size = 0;
+        if (RegEnumValueW(key.get(), index, name, &length, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
+            break;
+        listed.emplace_back(ToNarrow(std::wstring_view(name, length), CP_ACP), size);
+    }
+    return listed;
 }
 
 // Reads each value of `from` once, and writes it once under the name that it has in `to`.
@@ -190,13 +215,29 @@ void MeasureSave(Printer& full, int rounds)
         EXPECT_EQ(std::ssize(full.Headers()), kProfiles + 1);
         return time;
     };
+    // Lists the printer's key once, to find the values, and then reads and writes each of them once.
+    std::set<std::string> carried;
+    for (const auto& [name, data] : values)
+        carried.insert(name);
+    std::vector<Milliseconds> listings;
     const auto floor = [&] {
         full.DropProfilesFrom(kProfiles);
-        const Milliseconds time = Time([&] { CopyValues(full, values, copies); });
+        const Milliseconds time = Time([&] {
+            const Milliseconds start = Now();
+            const auto listed = ListPrinterKey(full);
+            listings.push_back(Now() - start);
+            Values found;
+            for (const auto& [name, size] : listed)
+                if (carried.contains(name))
+                    found.emplace_back(name, full.Read(name, size));
+            for (const auto& [name, data] : CopiesIn(kProfiles, found))
+                full.Write(name, data);
+        });
         full.ExpectValues(copies);
         return time;
     };
     Compare("save", 2, rounds, operation, floor);
+    std::printf("%-8s%9.2f ms of the floor: one listing of the printer's key\n", "", Median(listings));
     operation(); // the floor leaves values without a profile
 }
 
