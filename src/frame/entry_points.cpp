@@ -74,7 +74,7 @@ int EditProfileDialog(HWND parent, CApiCtrlSetCollection* collection, CApiProfil
         const std::span<char> buffer = BufferOf(replacedName, replacedNameSize);
         std::ranges::fill(buffer, '\0');
 
-        auto* hostList = dynamic_cast<CProfilLinkFromToReg*>(list);
+        CProfilLinkFromToReg* hostList = CProfilLinkFromToReg::OwnList(list);
         if (!profileName || (list && !hostList) || !object.InitControlSet(hostList))
             return false;
         const std::optional<std::string> replaced = object.EditProfileHeader(parent, name);

@@ -5,6 +5,7 @@
 #include "support/debug_log.h"
 #include "support/guarded.h"
 
+#include <cstring>
 #include <utility>
 
 namespace qv
@@ -232,6 +233,18 @@ void CProfilLinkFromToReg::Relink()
         previous = &node;
     }
     previous->pNext = nullptr;
+}
+
+CProfilLinkFromToReg* CProfilLinkFromToReg::OwnList(CApiProfilLinkFromToReg* list)
+{
+    // Under either C++ ABI an object with virtual operations begins with the address of its table.
+    const auto tableOf = [](const void* object) {
+        const void* table = nullptr;
+        std::memcpy(&table, object, sizeof table);
+        return table;
+    };
+    const CProfilLinkFromToReg own;
+    return list && tableOf(list) == tableOf(&own) ? static_cast<CProfilLinkFromToReg*>(list) : nullptr;
 }
 
 } // namespace qv

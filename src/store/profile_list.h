@@ -36,6 +36,10 @@ public:
     void SetAdded(u8) override {}
     i32 Move(const char* name, const char* after) override;
 
+    // The module's own list behind the interface, or null for a host's own implementation of it. A host of
+    // another compiler carries type information that this build cannot read, so only tables are compared.
+    static CProfilLinkFromToReg* OwnList(CApiProfilLinkFromToReg* list);
+
     const std::list<ProfileHeaderNode>& Profiles() const { return m_profiles; }
     bool Remove(const char* name);
     // The lowest number from 1 that no profile has.

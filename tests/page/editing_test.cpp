@@ -133,6 +133,45 @@ TEST_F(Editing, TheExportEditsTheHostsListAndKeepsWithinTheBuffer)
     EXPECT_THAT(StoredBindings(), IsEmpty());
 }
 
+// A list of the host's own making, which the module cannot work with: it is told apart by its table alone.
+class ForeignList final : public CApiProfilLinkFromToReg
+{
+public:
+    int calls = 0;
+
+    u32 GetCount() override { return Called(0U); }
+    bool Load() override { return Called(true); }
+    bool Save() override { return Called(true); }
+    void Init(PrivateDataBlock*, DEVMODEW*, CApiDriverUIManager*, CApiCtrlSetCollection*, u32) override
+    {
+        Called(0);
+    }
+    ProfileHeaderNode* GetHead() override { return Called(nullptr); }
+    ProfileHeaderNode* Find(const char*) override { return Called(nullptr); }
+    ProfileHeaderNode* Add(ProfileHeader*, u8) override { return Called(nullptr); }
+    void SetRemoved(u8) override { Called(0); }
+    void SetAdded(u8) override { Called(0); }
+    i32 Move(const char*, const char*) override { return Called(0); }
+
+private:
+    template <class Result>
+    Result Called(Result result)
+    {
+        ++calls;
+        return result;
+    }
+};
+
+TEST_F(Editing, TheExportRefusesAListThatTheModuleDidNotMake)
+{
+    ForeignList list;
+    char buffer[32] = "#";
+    EXPECT_EQ(EditByExport("B", buffer, &list), 0);
+    EXPECT_EQ(list.calls, 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "B", "C", "D"}));
+}
+
 TEST_F(Editing, AHostsListFromBeforeASwitchOfStoresDoesNotReachTheOtherStore)
 {
     StoreProfiles({"Mine"}, Place::PerUser);
