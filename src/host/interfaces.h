@@ -133,7 +133,8 @@ class CApiSheetUIManager
 {
 public:
     // Results of GetPlatformKind. Any other value is the ordinary wide platform.
-    static constexpr u32 kEarlyPlatform = 1;  // wide, but a client cannot change profiles
+    // Wide, but a client cannot change profiles, and English dialogs take MS Sans Serif before Windows Vista.
+    static constexpr u32 kEarlyPlatform = 1;
     static constexpr u32 kNarrowPlatform = 3; // Windows 9x: narrow texts and templates, and the A calls
     // The result of GetPageId for the page that wants to hear of changed profiles.
     static constexpr u32 kNotifiedPageId = 5999;
