@@ -482,70 +482,96 @@ i32 BusyHeapBytes()
     return static_cast<i32>(busy);
 }
 
-// One round of each class of GetClass: made, used, and deleted or, with `free` false, only destroyed.
-void ProfilRound(const Module& module, Host& host, bool free)
+// How a round is done with its object.
+enum class Ending
+{
+    Delete,  // `delete`: slot 0 with flags 1, which destroys the object and frees it
+    Destroy, // a call of the destructor: slot 0 with flags 0, which frees what the object owns, but not it
+    Abandon, // neither: the object and all that it owns stay on the heap
+};
+
+template <class Interface>
+void End(Interface* object, Ending ending)
+{
+    if (ending == Ending::Delete)
+        delete object;
+    else if (ending == Ending::Destroy)
+        object->~Interface();
+}
+
+// One round of each class of GetClass: made, used, and ended.
+void ProfilRound(const Module& module, Host& host, Ending ending)
 {
     CApiProfil* object = module.Make<CApiProfil>("CProfil");
     object->Init(&host.featureSetHost);
     object->SetNumber(object->GetNumber() + 1);
-    free ? delete object : object->~CApiProfil();
+    End(object, ending);
 }
 
-void CollectionRound(const Module& module, Host& host, bool free)
+void CollectionRound(const Module& module, Host& host, Ending ending)
 {
     CApiCtrlSetCollection* object = module.Make<CApiCtrlSetCollection>("CControlSetProfil");
     object->SetUIManager(&host.sheet);
     object->SetDriverUIManager(&host.driver);
     object->GetSummary();
-    free ? delete object : object->~CApiCtrlSetCollection();
+    End(object, ending);
 }
 
-void ProfileListRound(const Module& module, Host& host, bool free)
+void ProfileListRound(const Module& module, Host& host, Ending ending)
 {
     CApiProfilLinkFromToReg* object = module.Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
     object->Init(host.driver.GetSettings(), host.driver.GetDevMode(), &host.driver, &host.collection, 0);
     object->Load();
     object->Find("Draft");
-    free ? delete object : object->~CApiProfilLinkFromToReg();
+    End(object, ending);
 }
 
-void ValueStoreRound(const Module& module, Host& host, bool free)
+void ValueStoreRound(const Module& module, Host& host, Ending ending)
 {
     CApiHVPROFQVP* object = module.Make<CApiHVPROFQVP>("HVPROFQVP");
     object->Init(nullptr, kPrinterName, INVALID_HANDLE_VALUE, &host.collection);
     u32 size = 0;
     object->ReadProfileValue("Draft", CApiHVPROFQVP::kByName, "HvColorList", nullptr, &size, nullptr);
-    free ? delete object : object->~CApiHVPROFQVP();
+    End(object, ending);
 }
 
-// Rounds with `delete` leave the heap as it was. Rounds that only destroy leave each object's memory behind,
-// as a module that frees nothing on slot 0 would: the measure has to see that.
+// The heap's growth over kRounds rounds of one kind.
+i32 Growth(void (*round)(const Module&, Host&, Ending), const Module& module, Host& host, Ending ending)
+{
+    const i32 start = BusyHeapBytes();
+    for (int i = 0; i < kRounds; ++i)
+        round(module, host, ending);
+    return BusyHeapBytes() - start;
+}
+
+// Rounds with `delete` leave the heap as it was. Rounds that only destroy leave each object's own memory
+// behind, as a module that frees nothing on slot 0 would: the measure has to see that. Each of these objects,
+// once used, owns memory beyond itself, which a destruction frees; so rounds that only destroy also leave
+// less than rounds that abandon the object, as a module that does nothing on slot 0 with flags 0 would. The
+// margin of a pointer a round is well above what Windows' own caches move.
 void CheckHeap(const Module& module, Host& host)
 {
     const struct
     {
         const char* name;
-        void (*round)(const Module&, Host&, bool free);
+        void (*round)(const Module&, Host&, Ending);
     } classes[] = {
-        {"CProfil", &ProfilRound},
-        {"CControlSetProfil", &CollectionRound},
-        {"CProfilLinkFromToReg", &ProfileListRound},
-        {"HVPROFQVP", &ValueStoreRound},
+        {"CProfil", &ProfilRound},                   // its profile list
+        {"CControlSetProfil", &CollectionRound},     // its page object
+        {"CProfilLinkFromToReg", &ProfileListRound}, // its nodes
+        {"HVPROFQVP", &ValueStoreRound},             // the factory default
     };
+    constexpr i32 kPointers = kRounds * static_cast<i32>(sizeof(void*));
     for (const auto& each : classes)
     {
-        each.round(module, host, true); // the first use may fill caches of Windows' own
-        const i32 start = BusyHeapBytes();
-        for (int i = 0; i < kRounds; ++i)
-            each.round(module, host, true);
-        const i32 deleted = BusyHeapBytes() - start;
-        for (int i = 0; i < kRounds; ++i)
-            each.round(module, host, false);
-        const i32 leaked = BusyHeapBytes() - start - deleted;
-        Check(deleted == 0 && leaked >= kRounds * static_cast<i32>(sizeof(void*)),
+        each.round(module, host, Ending::Delete); // the first use may fill caches of Windows' own
+        const i32 deleted = Growth(each.round, module, host, Ending::Delete);
+        const i32 destroyed = Growth(each.round, module, host, Ending::Destroy);
+        const i32 abandoned = Growth(each.round, module, host, Ending::Abandon);
+        Check(deleted == 0 && destroyed >= kPointers && abandoned - destroyed >= kPointers,
               "%s: %d rounds of make, use and delete leave the heap as it was (%d bytes more); as many that "
-              "only destroy leave %d bytes",
-              each.name, kRounds, deleted, leaked);
+              "only destroy leave %d bytes, and as many that abandon the object %d",
+              each.name, kRounds, deleted, destroyed, abandoned);
     }
 }
 
