@@ -10,6 +10,9 @@
 #include "host/text_ids.h"
 #include "host/value_names.h"
 
+// Built with GCC's layout this program would agree with the module whatever slot 0 does, and prove nothing.
+static_assert(QV_WINDOWS_CXX_ABI, "the host has to be built for the Windows C++ ABI");
+
 namespace abi
 {
 namespace
