@@ -56,10 +56,19 @@ Interface* AsInterface(Recorder& recorder)
     return reinterpret_cast<Interface*>(&recorder);
 }
 
+template <class Type>
+inline constexpr bool kIsRecord = std::is_class_v<Type> || std::is_union_v<Type>;
+
 // The slot through which a call of the operation on an Interface goes, with arguments that are all zero.
+//
+// The recorder sees the slot alone, not the registers. A record returned by value comes back through a
+// hidden pointer, which the Windows ABI passes after `this` and GCC before it, so `this` would arrive in
+// another register; a record passed by value is copied and destroyed by rules that the two do not share.
 template <class Interface, class Result, class Class, class... Arguments>
 std::size_t SlotOf(Result (Class::*operation)(Arguments...))
 {
+    static_assert(!kIsRecord<Result>, "an operation returns no class or union by value");
+    static_assert((!kIsRecord<Arguments> && ...), "an operation takes no class or union by value");
     Recorder recorder;
     (AsInterface<Interface>(recorder)->*operation)(Arguments{}...);
     return recorder.answered;
