@@ -21,7 +21,8 @@
 //
 // An interface whose implementation adds operations of its own behind the interface's, where GCC's
 // destructor would stand, opens and closes with the EXTENSIBLE pair instead. Under GCC its implementation
-// then supplies the first slot itself, and is destroyed by its own type, never through the interface.
+// then supplies the first slot itself. Such an object is destroyed by its own type, never through the
+// interface: under either compiler the interface's destructor is protected, so a host cannot delete it.
 //
 // The rest of the surface needs no such help: no operation returns a class by value, no interface has two
 // operations of one name (a Windows compiler would group them), and the records are plain structs whose
@@ -40,7 +41,12 @@
 
 #define QV_INTERFACE_OPENS(Interface) virtual ~Interface() = default;
 #define QV_INTERFACE_CLOSES(Interface)
-#define QV_EXTENSIBLE_INTERFACE_OPENS(Interface) virtual ~Interface() = default;
+// Still slot 0, but out of a host's reach.
+#define QV_EXTENSIBLE_INTERFACE_OPENS(Interface)                                                             \
+protected:                                                                                                   \
+    virtual ~Interface() = default;                                                                          \
+                                                                                                             \
+public:
 #define QV_EXTENSIBLE_INTERFACE_CLOSES(Interface)
 
 #else

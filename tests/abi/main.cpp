@@ -207,6 +207,8 @@ void CheckCollection(const Module& module, Host& host)
               Equal(summary->pszText, L"None") && !summary->pNext,
           "CControlSetProfil: GetSummary names no profile with text 562, without its mnemonic");
 
+    // The collection owns its page object, which a host therefore cannot delete.
+    static_assert(!std::is_destructible_v<CApiControlSet>);
     CApiControlSet* page = collection->GetItem(0, CApiCtrlSetCollection::kControlSets);
     if (!Check(page, "CControlSetProfil: GetItem gives its page object"))
         return;

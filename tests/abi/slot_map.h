@@ -74,13 +74,28 @@ std::size_t SlotOf(Result (Class::*operation)(Arguments...))
     return recorder.answered;
 }
 
-// The slot of the Windows ABI's deleting destructor, which a Windows host's `delete` calls.
+#if QV_WINDOWS_CXX_ABI
+// A class of the interface's own whose destructor anyone may call, for an interface whose destructor is
+// protected. It adds no slot: its destructor takes the interface's.
+template <class Interface>
+struct Destructible : Interface
+{
+    ~Destructible() override = default;
+};
+#endif
+
+// The slot of the Windows ABI's deleting destructor, which a Windows host's `delete` calls with flags 1. A
+// call of a virtual destructor goes there too, with flags 0: the way in for an interface that no host may
+// delete.
 template <class Interface>
 std::size_t DestructorSlot()
 {
     Recorder recorder;
 #if QV_WINDOWS_CXX_ABI
-    delete AsInterface<Interface>(recorder);
+    if constexpr (std::is_destructible_v<Interface>)
+        delete AsInterface<Interface>(recorder);
+    else
+        AsInterface<Destructible<Interface>>(recorder)->~Destructible();
 #else
     AsInterface<Interface>(recorder)->WindowsDeletingDestructor(1);
 #endif
