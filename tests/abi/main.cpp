@@ -236,7 +236,7 @@ void CheckCollection(const Module& module, Host& host)
 
     // No header declares the page object's own operation, behind the last of CApiControlSet.
     using LoadResString = bool (*)(CApiControlSet*, u32, wchar_t*, char*);
-    constexpr std::size_t kOwnSlot = slots::kFirstSlot + slots::OperationCount("CApiControlSet");
+    constexpr std::size_t kOwnSlot = slots::kPageLoadResStringSlot;
     const LoadResString load = (*reinterpret_cast<LoadResString* const*>(page))[kOwnSlot];
     wchar_t wide[MAX_PATH]{};
     char narrow[MAX_PATH]{};

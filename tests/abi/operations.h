@@ -1,6 +1,8 @@
-// Every operation of every interface of host/, in slot order: X(interface, operation). An interface's
-// operations stand together, and the first of them is in slot 1, behind the destructor. Both a program built
-// for the Windows C++ ABI and one built by GCC check their slots against this one list.
+// Every operation of every interface in src/host/, in slot order: X(interface, operation). The list must
+// hold them all: an operation that it lacks is checked by nobody, and moves every slot behind it, which a
+// host that is already built would not see. An interface's operations stand together, and the first of them
+// is in slot 1, behind the destructor. Both a program built for the Windows C++ ABI and one built by GCC
+// check their slots against this one list.
 #pragma once
 
 // clang-format off

@@ -147,6 +147,12 @@ constexpr std::size_t OperationCount(const char* interfaceName)
     return count;
 }
 
+// The page object's own LoadResString stands right behind the last operation of CApiControlSet, where the
+// count of the list puts it. That interface has no destructor of GCC's behind its operations to show that the
+// list lacks none of them, so the count is pinned here, where both compilers check it.
+inline constexpr std::size_t kPageLoadResStringSlot = kFirstSlot + OperationCount("CApiControlSet");
+static_assert(kPageLoadResStringSlot == 34, "CApiControlSet has 33 operations");
+
 // What was found for one interface: its operations in the list, and the first slot that is not where the
 // list says. `misplaced` is null when all are, the destructors included.
 struct Finding

@@ -80,9 +80,7 @@ TEST_F(LastSlot, OfThePageLoadsATextInBothForms)
     collection->SetDriverUIManager(&host);
     CApiControlSet* page = collection->GetItem(0, 0x10000);
     using LoadResString = bool (*)(CApiControlSet*, u32, wchar_t*, char*);
-    constexpr std::size_t kOwnSlot = slots::kFirstSlot + slots::OperationCount("CApiControlSet");
-    static_assert(kOwnSlot == 34);
-    const LoadResString load = (*reinterpret_cast<LoadResString**>(page))[kOwnSlot];
+    const LoadResString load = (*reinterpret_cast<LoadResString**>(page))[slots::kPageLoadResStringSlot];
 
     wchar_t wide[260]{};
     char narrow[260]{};
