@@ -319,10 +319,11 @@ void ModuleManager::AnsiToWide(wchar_t* out, const char* in, u32)
         out[0] = 0;
 }
 
-const char* ModuleManager::GetModuleNamePattern(const char* defaultPattern)
+const char* ModuleManager::GetModuleNamePattern(const char* usual)
 {
     ++patternQuestions;
-    return defaultPattern;
+    CopyText(defaultPattern, MAX_PATH, usual ? usual : "");
+    return kNamePattern;
 }
 
 } // namespace abi

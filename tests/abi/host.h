@@ -174,8 +174,12 @@ public:
     // Null for an absent entry.
     const FeatureSetRecord* Entry(u32 number) const;
 
+    // The file-name pattern that this host gives, which is not the default that it is asked with.
+    static constexpr char kNamePattern[] = "QvHost_%s_Profiles.dll";
+
     wchar_t versionAskedFor[MAX_PATH]{}; // the path of the last GetModuleVersion
     int patternQuestions = 0;
+    char defaultPattern[MAX_PATH]{}; // what the last GetModuleNamePattern was handed
     u32 deletedEntry = 0;
 
     u64 GetModuleVersion(const wchar_t* modulePath) override;

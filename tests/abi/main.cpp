@@ -88,9 +88,9 @@ void CheckRegistration(const Module& module)
     u8 expected[sizeof(FeatureSetRecord)]{};
     const View record(expected, sizeof(expected));
     record.Set(Field<u32>{0}, sizeof(FeatureSetRecord));
-    CopyText(reinterpret_cast<char*>(expected + 4), 32, "VTPF60_%s.dll");
+    CopyText(reinterpret_cast<char*>(expected + 4), 32, ModuleManager::kNamePattern);
     CopyText(reinterpret_cast<char*>(expected + 36), 32, "CProfil");
-    CopyText(reinterpret_cast<char*>(expected + 68), 32, "VTPF60_%s.dll");
+    CopyText(reinterpret_cast<char*>(expected + 68), 32, ModuleManager::kNamePattern);
     CopyText(reinterpret_cast<char*>(expected + 100), 32, "CControlSetProfil");
     record.Set(Field<u32>{132}, 1232);
     record.Set(Field<u32>{136}, 0x300);
@@ -103,9 +103,9 @@ void CheckRegistration(const Module& module)
         const char* field;
     } fields[] = {
         {0, 4, "the size, 160"},
-        {4, 32, "the file-name pattern"},
+        {4, 32, "the host's file-name pattern"},
         {36, 32, "the feature set's class, CProfil"},
-        {68, 32, "the file-name pattern again"},
+        {68, 32, "the host's file-name pattern again"},
         {100, 32, "the collection's class, CControlSetProfil"},
         {132, 4, "the module id, 1232"},
         {136, 4, "the flags, 0x300"},
@@ -123,8 +123,9 @@ void CheckRegistration(const Module& module)
     GetModuleFileNameW(module.Handle(), path, MAX_PATH);
     Check(Equal(manager.versionAskedFor, path), "registration: the host is asked for the version of %ls",
           path);
-    Check(manager.patternQuestions == 2,
-          "registration: the host is asked for the name pattern once for each copy");
+    Check(manager.patternQuestions == 2 && Equal(manager.defaultPattern, "VTPF60_%s.dll"),
+          "registration: the host is asked for the name pattern once for each copy, with the default %s",
+          manager.defaultPattern);
 
     // The status record, with its gaps marked.
     constexpr u8 kUntouched = 0xEE;
