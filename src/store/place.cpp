@@ -125,14 +125,16 @@ bool CountedList::WriteData(const HostValues& values, u32 count, ByteSpan data, 
 
     // Readers believe the smaller of count and data. A growing list therefore gets its count first and any
     // other its data, so that even when the first write cannot be taken back they find the old list or the
-    // new one, and never a part of either.
+    // new one, and never a part of either. A list that was empty is the exception: its count of 0 may hide
+    // the data of an earlier list, which a new count would bring back for a moment, so it gets its data
+    // first, behind that 0.
     const std::optional<Bytes> storedCount = values.Read(countName, sizeof(u32));
     if (!storedCount)
         return false;
     const u32 formerCount = NumberIn(*storedCount);
     if (count == formerCount && storedCount->size() == sizeof(count))
         return put(dataName, data, REG_BINARY);
-    if (count > formerCount)
+    if (count > formerCount && formerCount > 0)
     {
         if (!put(countName, BytesOf(count), REG_DWORD))
             return false;

@@ -307,6 +307,20 @@ TEST_F(ProfileList, ARefusedSaveIsReportedAndLeavesOneWholeList)
         EXPECT_THAT(NamesIn(Loaded()), testing::AnyOf(before, after));
     }
 
+    // An empty list hides the headers that it had before. Growing again, it must not show them for a moment.
+    for (Refusal refusal : {Named("QvProfileCount"), Named("QvProfileData"), FromNth(2)})
+    {
+        Store(0, Join({Header("A", 1), Header("B", 2)}));
+        CProfilLinkFromToReg list(host.Bridge(), 1252);
+        list.Load();
+        ProfileHeader header = MakeHeader("C", 3);
+        list.Add(&header, 0);
+        host.refuseWrite = std::move(refusal);
+        EXPECT_FALSE(list.Save());
+        host.refuseWrite = {};
+        EXPECT_THAT(NamesIn(Loaded()), IsEmpty());
+    }
+
     host.withheld = {Record::WritablePrinterHandle};
     EXPECT_FALSE(Loaded()->Save());
 }
