@@ -64,9 +64,8 @@ TEST(ButtonRules, FollowTheSelectionTheLimitAndTheConnection)
         {{.rows = 3, .selected = 2, .earlyClient = true}, "export hint"},
         {{.rows = 1, .selected = 1, .factoryDefaultHidden = true, .earlyClient = true}, "apply hint"},
 
-        // A client on the printer's shared profiles may only apply and export. The rules never enable the
-        // hint
-        // there, and the page turns it off rather than leave it as the other store had it.
+        // A client on the printer's shared profiles may only apply and export. The rules never enable
+        // the hint there, and the page turns it off rather than leave it as the other store had it.
         {{.rows = 3, .sharedOnClient = true}, ""},
         {{.rows = 26, .sharedOnClient = true}, "apply"},
         {{.rows = 3, .selected = 1, .sharedOnClient = true}, "apply export"},
