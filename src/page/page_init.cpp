@@ -1,6 +1,7 @@
 // The profile page: its initialisation and its end.
 #include "page/profile_page.h"
 
+#include "host/capabilities.h"
 #include "host/model_info.h"
 #include "host/resource_ids.h"
 #include "host/settings.h"
@@ -75,7 +76,6 @@ bool ProfilePage::OnInit()
     // Before the rows, whose selection fills the summary at once. Without its columns the page still gets its
     // rows and bindings, and its initialisation ends after them.
     const bool hasSummary = m_summary.InsertColumns();
-    ListView(Item(Summary)).SetBackground(GetSysColor(COLOR_BTNFACE));
 
     DeferringDetails([&] {
         if (m_owner.List().AddFactoryDefaultIfEmpty())
@@ -83,6 +83,9 @@ bool ProfilePage::OnInit()
         else
             FillAndSelectProfiles();
     });
+    // The button is there for its hot key alone. A page without its summary ends before the hide below.
+    if (!m_host.Capabilities().Get(caps::bHotKeyButton))
+        HideDlgItem(m_hDlg, RenewHotKeys);
     if (m_owner.GetConnection().isClient && !m_host.Model().Get(model::bBindingsOnClient))
         DisableDlgItem(m_hDlg, Bindings);
     SyncAppProfiles(m_host);
@@ -91,6 +94,7 @@ bool ProfilePage::OnInit()
         return false;
 
     DisableButtons({Comment, CommentLabel});
+    ListView(Item(Summary)).SetBackground(GetSysColor(COLOR_BTNFACE));
     HideDlgItem(m_hDlg, RenewHotKeys);
     MakeOkTheDefault();
     SetFocus(Item(Ok));

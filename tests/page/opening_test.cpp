@@ -10,6 +10,7 @@ namespace
 constexpr Flag<u32> kHideFactoryDefault{4448, Bit{0}};
 constexpr Field<u8> kModelType{193};
 constexpr int kCommentLabel = 1057;
+constexpr Flag<u8> kHotKeyButton{206, Bit{7}}; // of the capabilities
 
 using Opening = PageFixture;
 
@@ -18,6 +19,14 @@ LOGFONTA FontOf(HWND control)
     LOGFONTA font{};
     GetObjectA(std::bit_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
     return font;
+}
+
+// The summary's rows and the space around them.
+bool SummaryHasButtonFace(const Dialog& page)
+{
+    const auto face = static_cast<LRESULT>(GetSysColor(COLOR_BTNFACE));
+    return SendMessageW(page.Item(kSummary), LVM_GETBKCOLOR, 0, 0) == face &&
+           SendMessageW(page.Item(kSummary), LVM_GETTEXTBKCOLOR, 0, 0) == face;
 }
 
 TEST_F(Opening, ANewPrinterGetsItsFactoryDefault)
@@ -35,6 +44,7 @@ TEST_F(Opening, ANewPrinterGetsItsFactoryDefault)
         EXPECT_THAT(page.Column(kSummary, 1), testing::Contains(testing::HasSubstr("A4")));
         EXPECT_EQ(EnabledButtonsOf(page), (Ids{kAdd, kImport, kApply}));
         EXPECT_FALSE(page.IsVisible(kRenewHotKeys) || page.IsVisible(kOwnStore));
+        EXPECT_TRUE(SummaryHasButtonFace(page));
         EXPECT_EQ(GetFocus(), page.Item(IDOK));
     });
     EXPECT_EQ(host.Values().ReadNumber("QvProfileCount"), 1U);
@@ -115,14 +125,23 @@ TEST_F(Opening, ASummaryWithoutColumnsEndsTheInitialisationAfterRowsAndBindings)
                 return -1;
             return REAL_IMPORT(SendMessageW)(window, message, wParam, lParam);
         });
-    VisitPage([&](Dialog page) {
-        EXPECT_EQ(page.Column(kRows), (Names{kFactory, "A"}));
-        EXPECT_TRUE(page.IsEnabled(kComment) && page.IsEnabled(kCommentLabel));
-        EXPECT_NE(GetFocus(), page.Item(IDOK));
-    });
-    ASSERT_EQ(StoredBindings().size(), 1U);
-    EXPECT_EQ(StoredBindings()[0].nProfRegNum, 1U);
-    EXPECT_EQ(host.told.sheetUpdates, 1);
+    // Only the capability hides the hot key's button on this way out.
+    for (const bool hotKeyButton : {false, true})
+    {
+        SCOPED_TRACE(hotKeyButton);
+        host.Capabilities().Set(kHotKeyButton, hotKeyButton);
+        host.told = {};
+        VisitPage([&](Dialog page) {
+            EXPECT_EQ(page.Column(kRows), (Names{kFactory, "A"}));
+            EXPECT_TRUE(page.IsEnabled(kComment) && page.IsEnabled(kCommentLabel));
+            EXPECT_EQ(page.IsVisible(kRenewHotKeys), hotKeyButton);
+            EXPECT_FALSE(SummaryHasButtonFace(page));
+            EXPECT_NE(GetFocus(), page.Item(IDOK));
+        });
+        ASSERT_EQ(StoredBindings().size(), 1U);
+        EXPECT_EQ(StoredBindings()[0].nProfRegNum, 1U);
+        EXPECT_EQ(host.told.sheetUpdates, 1);
+    }
 }
 
 // A fax is read-only, and only some printer languages let a profile be edited, deleted or exported.
