@@ -32,6 +32,7 @@ TEST_F(Client, TheSharedProfilesCanOnlyBeAppliedAndExported)
         EXPECT_FALSE(page.IsEnabled(kBindings));
         page.SelectRows(kRows, {2});
         EXPECT_EQ(EnabledButtonsOf(page), (Ids{kApply, kExport}));
+        EXPECT_FALSE(page.IsEnabled(kEditingHint));
         page.Press(VK_INSERT);
         page.Press(VK_DELETE);
 

@@ -173,7 +173,7 @@ TEST_F(Opening, TheRightAndThePrinterLanguageDecideWhatMayChange)
         VisitPage([&](Dialog page) {
             EXPECT_EQ(EnabledButtonsOf(page), c.enabled);
             EXPECT_EQ(page.IsEnabled(kRows), !c.enabled.empty());
-            EXPECT_EQ(page.IsEnabled(1022), !c.enabled.empty());
+            EXPECT_EQ(page.IsEnabled(kEditingHint), !c.enabled.empty());
             EXPECT_TRUE(page.IsEnabled(IDOK) && page.IsEnabled(kBindings));
             EXPECT_EQ(page.Text(kComment), "About A");
         });

@@ -21,6 +21,7 @@ inline constexpr int kExport = 111;
 inline constexpr int kStoreLabel = 1010;
 inline constexpr int kSharedStore = 1016;
 inline constexpr int kOwnStore = 1017;
+inline constexpr int kEditingHint = 1022;
 inline constexpr int kComment = 1037; // in the header dialog too
 inline constexpr int kName = 1038;    // in the header dialog
 inline constexpr int kSummary = 1074;
