@@ -1,5 +1,9 @@
 // What the language and the platform decide in every dialog: template, fonts and reading direction.
 #include "bindings_fixture.h"
+#include "host/resource_ids.h"
+#include "host/text_ids.h"
+
+#include <functional>
 
 namespace qv::test
 {
@@ -30,11 +34,15 @@ TEST_F(DialogLanguage, ChoosesTheFonts)
         u32 platform;
         const char* button; // null: the template's
         const char* list;
+        u16 overriding = 0; // 0: none
     } cases[] = {
         {0x0409, kWindowsVista, 2, "Segoe UI, 8, 1", "Segoe UI, 8, 1"},
         {0x0409, kWindowsXP, 2, "Microsoft Sans Serif, 8, 1", "Sans Serif, 8, 1"},
         {0x0409, kWindowsXP, 1, "MS Sans Serif, 8, 1", "Sans Serif, 8, 1"},
         {0x0407, kWindowsXP, 1, "Microsoft Sans Serif, 8, 1", "Sans Serif, 8, 1"},
+        // Overridden: from Vista on the list font follows the host's own language, before it the override.
+        {0x0407, kWindowsVista, 2, "Ms UI Gothic, 9, 128", "Segoe UI, 8, 1", 0x0411},
+        {0x0407, kWindowsXP, 2, "Ms UI Gothic, 9, 128", "Ms UI Gothic, 9, 128", 0x0411},
         {0x040C, kWindowsVista, 2, "Segoe UI, 8, 1", "Segoe UI, 8, 1"},
         {0x0C0C, kWindowsVista, 2, "Microsoft Sans Serif, 8, 1", "Sans Serif, 8, 1"},
         {0x0408, kWindowsVista, 2, "Microsoft Sans Serif, 8, 1", "Sans Serif, 9, 161"},
@@ -58,9 +66,11 @@ TEST_F(DialogLanguage, ChoosesTheFonts)
     host.texts[1888] = L"Native";
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(Format("language %#x, platform %u", c.language, c.platform));
+        SCOPED_TRACE(Format("language %#x, override %#x, platform %u", c.language, c.overriding, c.platform));
         const auto windows = PretendWindows(c.windows);
         host.options.language = c.language;
+        host.ModelInfo().Set(kOverrideFlag, c.overriding != 0);
+        host.ModelInfo().Set(kOverrideLanguage, c.overriding);
         host.options.platformKind = c.platform;
         InBindingsAlone([&](Dialog bindings) {
             EXPECT_EQ(FontOf(bindings.Item(kAdd)), c.button ? c.button : FontOf(bindings.Window()));
@@ -164,6 +174,29 @@ TEST_F(DialogLanguage, LogsTheFontForEachEntryOfItsTables)
     }
 }
 
+// Shows a message straight after its texts, with no list font in between: the language that choosing the
+// dialog's font leaves behind.
+class TextsThenMessage : public BaseDlg
+{
+public:
+    void Run(const Host& host)
+    {
+        Init(host);
+        RunModal(m_hResModule, res::PasswordDialog, nullptr, false);
+    }
+
+private:
+    bool OnMessage(UINT message, WPARAM, LPARAM) override
+    {
+        if (message != WM_INITDIALOG)
+            return false;
+        SetDlgTexts({}, {text::PasswordTitle, CP_ACP, {}});
+        ShowMessage(text::WrongPassword, text::PasswordTitle, MB_ICONEXCLAMATION);
+        EndDialog(m_hDlg, 0);
+        return true;
+    }
+};
+
 // From Windows Vista on, choosing the font gives the dialog the host's own language back, and with it the
 // reading order of its messages.
 TEST_F(DialogLanguage, FromVistaOnTheMessagesReadInTheHostsOwnLanguage)
@@ -171,14 +204,26 @@ TEST_F(DialogLanguage, FromVistaOnTheMessagesReadInTheHostsOwnLanguage)
     const auto windows = PretendWindows(kWindowsVista);
     host.Lock("Sesame");
     host.options.language = LANG_GERMAN;
-    host.ModelInfo().Set(kOverrideFlag, 1);
-    host.ModelInfo().Set(kOverrideLanguage, LANG_ARABIC);
-    InBindingsAlone([&](Dialog bindings) {
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"texts alone", [&] { TextsThenMessage().Run(host.Bridge()); }},
+        {"bindings, after the list font",
+         [&] {
+             InBindingsAlone([&](Dialog bindings) {
+                 Open(bindings, kLock, [&](Dialog prompt) { prompt.Click(IDOK); });
+                 bindings.Click(IDCANCEL);
+             });
+         }},
+    };
+    for (const auto& [name, showWrongPassword] : dialogs)
+    {
+        SCOPED_TRACE(name);
+        host.ModelInfo().Set(kOverrideFlag, 1);
+        host.ModelInfo().Set(kOverrideLanguage, LANG_ARABIC);
+        messageBoxes.clear();
         ExpectMessageBox();
-        Open(bindings, kLock, [&](Dialog prompt) { prompt.Click(IDOK); });
+        showWrongPassword();
         ExpectLastMessage(3424, 8957, MB_ICONEXCLAMATION);
-        bindings.Click(IDCANCEL);
-    });
+    }
 }
 
 TEST_F(DialogLanguage, TheNarrowPlatformHasNoBigHelp)
