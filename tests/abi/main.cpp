@@ -1,6 +1,7 @@
 // A host built by a Windows compiler, in the Windows C++ ABI, that drives the shipped module over a printer
 // of the spooler. It is written against host/ alone, as any host's author would write it, and has no C
 // runtime. Each line of its output is one check, and the last line counts them.
+#include "abi/foreign_list.h"
 #include "abi/host.h"
 #include "abi/printer.h"
 #include "abi/record_layouts.h"
@@ -555,40 +556,10 @@ i32 Growth(void (*round)(const Module&, Host&, Ending), const Module& module, Ho
 // once used, owns memory beyond itself, which a destruction frees; so rounds that only destroy also leave
 // less than rounds that abandon the object, as a module that does nothing on slot 0 with flags 0 would. The
 // margin of a pointer a round is well above what Windows' own caches move.
-// A list of the host's own making, which the module cannot work with. It has to tell the list from its own
-// without the type information in front of the table, which a Windows compiler lays out in its own way.
-class HostList final : public CApiProfilLinkFromToReg
-{
-public:
-    int calls = 0;
-
-    u32 GetCount() override { return Called(0u); }
-    bool Load() override { return Called(true); }
-    bool Save() override { return Called(true); }
-    void Init(PrivateDataBlock*, DEVMODEW*, CApiDriverUIManager*, CApiCtrlSetCollection*, u32) override
-    {
-        ++calls;
-    }
-    ProfileHeaderNode* GetHead() override { return Called<ProfileHeaderNode*>(nullptr); }
-    ProfileHeaderNode* Find(const char*) override { return Called<ProfileHeaderNode*>(nullptr); }
-    ProfileHeaderNode* Add(ProfileHeader*, u8) override { return Called<ProfileHeaderNode*>(nullptr); }
-    void SetRemoved(u8) override { ++calls; }
-    void SetAdded(u8) override { ++calls; }
-    i32 Move(const char*, const char*) override { return Called(0); }
-
-private:
-    template <class Result>
-    Result Called(Result result)
-    {
-        ++calls;
-        return result;
-    }
-};
-
 void CheckForeignList(const Module& module, Host& host)
 {
     const auto edit = module.Export<decltype(::EditProfileDialog)>("EditProfileDialog");
-    HostList list;
+    qv::test::ForeignList list;
     char replaced[32] = "#";
     Check(edit(nullptr, &host.collection, &list, "Draft", replaced, sizeof(replaced)) == 0 &&
               list.calls == 0 && replaced[0] == 0,

@@ -1,6 +1,7 @@
 // Editing, deleting and reordering profiles, on the page and by EditProfileDialog.
 #include "page/page_fixture.h"
 
+#include "abi/foreign_list.h"
 #include "host/module_classes.h"
 
 namespace qv::test
@@ -132,35 +133,6 @@ TEST_F(Editing, TheExportEditsTheHostsListAndKeepsWithinTheBuffer)
     EXPECT_THAT(StoredValuesOf(5), IsEmpty());
     EXPECT_THAT(StoredBindings(), IsEmpty());
 }
-
-// A list of the host's own making, which the module cannot work with: it is told apart by its table alone.
-class ForeignList final : public CApiProfilLinkFromToReg
-{
-public:
-    int calls = 0;
-
-    u32 GetCount() override { return Called(0U); }
-    bool Load() override { return Called(true); }
-    bool Save() override { return Called(true); }
-    void Init(PrivateDataBlock*, DEVMODEW*, CApiDriverUIManager*, CApiCtrlSetCollection*, u32) override
-    {
-        Called(0);
-    }
-    ProfileHeaderNode* GetHead() override { return Called(nullptr); }
-    ProfileHeaderNode* Find(const char*) override { return Called(nullptr); }
-    ProfileHeaderNode* Add(ProfileHeader*, u8) override { return Called(nullptr); }
-    void SetRemoved(u8) override { Called(0); }
-    void SetAdded(u8) override { Called(0); }
-    i32 Move(const char*, const char*) override { return Called(0); }
-
-private:
-    template <class Result>
-    Result Called(Result result)
-    {
-        ++calls;
-        return result;
-    }
-};
 
 TEST_F(Editing, TheExportRefusesAListThatTheModuleDidNotMake)
 {
