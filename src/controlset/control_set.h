@@ -172,18 +172,33 @@ private:
     void SetAppliedProfile(std::string_view name, UINT codePage) const;
 
     // edit.cpp
-    std::optional<ProfileHeader> AddProfileWithDialog(HWND owner);
-    bool AddNewProfile(HWND owner, ProfileHeader& header);
+    // What a change reports when the stored list differs from what the user was asked about: it has a
+    // profile of the name that the user was not asked to replace, or it has no room for another profile.
+    static constexpr DWORD kNameTaken = ERROR_ALREADY_EXISTS;
+    static constexpr DWORD kListFull = ERROR_TOO_MANY_NAMES;
+
+    struct NewProfile
+    {
+        ProfileHeader header;
+        bool replaces = false; // the user agreed to replace the profile of that name
+    };
+    std::optional<NewProfile> AddProfileWithDialog(HWND owner, ProfileHeader entries);
+    std::optional<NewProfile> ConfirmReplace(HWND owner, NewProfile profile);
+    int AskToReplace(HWND owner, std::string_view name) const;
+    Status AddNewProfile(NewProfile& profile);
+    Status ChangeProfileHeader(const std::string& name, const ProfileHeader& edited, bool replacing,
+                               std::optional<u32>& replaced);
     std::wstring ReplaceQuestion(std::string_view name) const;
     std::optional<u32> NumberOf(const std::string& name) const;
     Status CheckListWritable() const;
-    Status SaveList();
-    // Stores header and values whole, or changes nothing. A profile of the same name is replaced. The header
-    // gets the lowest free number, which need not be that of the profile it replaces.
-    Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values);
-    // `successor`: the number of the profile that replaces this one, if any.
-    void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number,
-                                     std::optional<u32> successor = std::nullopt) const;
+    // Tells the user, unless `status` is success; a full list in the host's own words.
+    bool ReportStoreFailure(HWND owner, u16 titleId, Status status) const;
+    // Stores header and values whole, under a new number, or changes nothing. With `replacing`, a profile of
+    // the same name is replaced, and `replaced` gets its number; without, such a profile ends the change with
+    // kNameTaken.
+    Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values, bool replacing,
+                        std::optional<u32>& replaced);
+    void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number) const;
 
     // transfer.cpp
     class ImportRows;

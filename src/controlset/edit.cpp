@@ -1,7 +1,9 @@
 // The page object changes the list of profiles: save, edit, delete and reorder.
 //
-// The list is saved when a new profile's values are all there, and before an old one's go. So no stored
-// header ever names half a profile.
+// Each change is a ProfileChange: it works on the list as stored at that moment, under the store's lock, and
+// the list is saved when a new profile's values are all there, and before an old one's go. So no stored
+// header ever names half a profile. Dialogs and questions come before a change, never during one; where the
+// stored list turns out to differ from what the user was asked about, the question is asked again.
 #include "controlset/control_set.h"
 
 #include "controlset/printer_data.h"
@@ -13,6 +15,7 @@
 #include "host/settings.h"
 #include "host/text_ids.h"
 #include "store/app_profiles.h"
+#include "store/profile_change.h"
 #include "support/debug_log.h"
 #include "support/guarded.h"
 #include "support/window.h"
@@ -76,8 +79,17 @@ bool ApiControlSetProfil::SaveAsProfile(HWND owner)
 
     SettleColorOptions(m_host);
     const ProfileMarks marks(m_host);
-    std::optional<ProfileHeader> header = AddProfileWithDialog(owner);
-    return header && AddNewProfile(owner, *header);
+    for (std::optional<NewProfile> profile = AddProfileWithDialog(owner, {}); profile;)
+    {
+        const Status status = AddNewProfile(*profile);
+        if (status.Error() != kNameTaken)
+            return ReportStoreFailure(owner, text::AddProfileTitle, status);
+        // Another program has saved a profile of this name since the user was asked.
+        if (PageWindow())
+            m_pPage->ShowNewProfile(profile->header.strProfileName);
+        profile = ConfirmReplace(owner, *profile);
+    }
+    return false;
 }
 
 std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, const std::string& name)
@@ -92,27 +104,55 @@ std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, co
     MarkProfilesChanged();
 
     const std::string newName = edited.strProfileName;
-    std::optional<u32> replaced = newName == name ? std::nullopt : NumberOf(newName);
-    const UINT reading = ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage()));
-    if (replaced && ShowMessage(owner, ReplaceQuestion(newName), text::EditProfileTitle,
-                                MB_YESNO | MB_ICONEXCLAMATION | reading) != IDYES)
+    bool replacing = false;
+    for (;;)
     {
-        edited = former;
-        replaced.reset();
+        if (!replacing && newName != name && NumberOf(newName))
+        {
+            const UINT reading = ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage()));
+            replacing = ShowMessage(owner, ReplaceQuestion(newName), text::EditProfileTitle,
+                                    MB_YESNO | MB_ICONEXCLAMATION | reading) == IDYES;
+            if (!replacing)
+                edited = former;
+        }
+        std::optional<u32> replaced;
+        const Status status = ChangeProfileHeader(name, edited, replacing, replaced);
+        if (status.Error() == kNameTaken)
+            continue; // the list has a profile of the new name that it lacked when the user was asked
+        if (!ReportFailure(owner, text::EditProfileTitle, status))
+            return std::nullopt;
+        if (!replaced)
+            return "";
+        RebindAppProfiles(m_host, *replaced, std::nullopt);
+        return newName;
     }
+}
+
+Status ApiControlSetProfil::ChangeProfileHeader(const std::string& name, const ProfileHeader& edited,
+                                                bool replacing, std::optional<u32>& replaced)
+{
+    ProfileChange change(m_host, List(), Store());
+    if (!change.Begun())
+        return change.Begun();
+    const std::string newName = edited.strProfileName;
+    replaced = newName == name ? std::nullopt : NumberOf(newName);
+    if (replaced && !replacing)
+        return Status(kNameTaken);
+    if (!List().Find(name.c_str()))
+        return Status(ERROR_NOT_FOUND); // another program has taken it away, or renamed it
 
     if (replaced)
         List().Remove(newName.c_str());
-    // Found anew: the dialogs have run message loops of their own.
-    if (ProfileHeader* header = List().Find(name.c_str()))
-        *header = edited;
-    if (!ReportFailure(owner, text::EditProfileTitle, SaveList()))
-        return std::nullopt;
-    if (!replaced)
-        return "";
-    DeleteProfilePrinterRegData(newName, replaced);
-    RebindAppProfiles(m_host, *replaced, std::nullopt);
-    return newName;
+    // Its number and its place in the list stay.
+    ProfileHeader& header = *List().Find(name.c_str());
+    const u32 number = header.nProfRegNum;
+    header = edited;
+    header.nProfRegNum = number;
+    if (const Status status = change.Commit(); !status)
+        return status;
+    if (replaced)
+        DeleteProfilePrinterRegData(newName, replaced);
+    return {};
 }
 
 bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
@@ -121,17 +161,22 @@ bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
         return true;
     if (!ReportFailure(PageWindow(), text::ControlSetName, CheckListWritable()))
         return false;
-    std::vector<std::optional<u32>> numbers;
-    for (const std::string& name : names)
     {
-        numbers.push_back(NumberOf(name));
-        List().Remove(name.c_str());
+        ProfileChange change(m_host, List(), Store());
+        if (!ReportFailure(PageWindow(), text::ControlSetName, change.Begun()))
+            return false;
+        std::vector<std::optional<u32>> numbers;
+        for (const std::string& name : names)
+        {
+            numbers.push_back(NumberOf(name));
+            List().Remove(name.c_str());
+        }
+        if (!ReportFailure(PageWindow(), text::ControlSetName, change.Commit()))
+            return false;
+        MarkProfilesChanged();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            DeleteProfilePrinterRegData(names[i], numbers[i]);
     }
-    if (!ReportFailure(PageWindow(), text::ControlSetName, SaveList()))
-        return false;
-    MarkProfilesChanged();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        DeleteProfilePrinterRegData(names[i], numbers[i]);
 
     if (std::ranges::find(names, m_host.Settings().Get(settings::strAppliedProfile)) != names.end())
     {
@@ -145,60 +190,82 @@ bool ApiControlSetProfil::MoveProfiles(const std::vector<std::string>& names, st
 {
     if (!ReportFailure(PageWindow(), text::PageTitle, CheckListWritable()))
         return false;
+    ProfileChange change(m_host, List(), Store());
+    if (!ReportFailure(PageWindow(), text::PageTitle, change.Begun()))
+        return false;
     for (const std::string& name : names)
     {
         List().Move(name.c_str(), after.c_str());
         after = name;
     }
     MarkProfilesChanged();
-    return ReportFailure(PageWindow(), text::PageTitle, SaveList());
+    return ReportFailure(PageWindow(), text::PageTitle, change.Commit());
 }
 
-// The header of the profile to add, once the user has agreed to replace any other of its name.
-std::optional<ProfileHeader> ApiControlSetProfil::AddProfileWithDialog(HWND owner)
+// The header of the profile to add, once the user has agreed to replace any other of its name. `entries` fill
+// the dialog.
+std::optional<ApiControlSetProfil::NewProfile> ApiControlSetProfil::AddProfileWithDialog(
+    HWND owner, ProfileHeader entries)
 {
     CAddProfileDlg dialog;
-    ProfileHeader header{};
-    while (dialog.DoModal(owner, m_host, header, m_mode.codePage, List(), nullptr))
+    while (dialog.DoModal(owner, m_host, entries, m_mode.codePage, List(), nullptr))
     {
         MarkProfilesChanged();
         const std::string reserved = FactoryDefaultName();
-        DebugLog("[%s], [%s]\n", reserved.c_str(), header.strProfileName);
-        if (reserved == header.strProfileName)
+        DebugLog("[%s], [%s]\n", reserved.c_str(), entries.strProfileName);
+        if (reserved == entries.strProfileName)
             return std::nullopt;
-        if (!List().Find(header.strProfileName))
-            return header;
-
-        // A wide box on the narrow platform too. Cancel leads back to the dialog, with the user's entries.
-        const int answer = MessageBoxW(owner, AsShown(ReplaceQuestion(header.strProfileName)).c_str(),
-                                       AsShown(m_host.Text(text::AddProfileTitle)).c_str(),
-                                       MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 |
-                                           ReadingFlags(IsArabicOrHebrew(PageLanguage())));
+        if (!List().Find(entries.strProfileName))
+            return NewProfile{entries, false};
+        const int answer = AskToReplace(owner, entries.strProfileName);
         if (answer != IDCANCEL)
-            return answer == IDYES ? std::optional(header) : std::nullopt;
+            return answer == IDYES ? std::optional(NewProfile{entries, true}) : std::nullopt;
     }
     return std::nullopt;
 }
 
-bool ApiControlSetProfil::AddNewProfile(HWND owner, ProfileHeader& header)
+std::optional<ApiControlSetProfil::NewProfile> ApiControlSetProfil::ConfirmReplace(HWND owner,
+                                                                                   NewProfile profile)
+{
+    switch (AskToReplace(owner, profile.header.strProfileName))
+    {
+    case IDYES:
+        profile.replaces = true;
+        return profile;
+    case IDCANCEL:
+        return AddProfileWithDialog(owner, profile.header);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A wide box on the narrow platform too. Cancel leads back to the dialog, with the user's entries.
+int ApiControlSetProfil::AskToReplace(HWND owner, std::string_view name) const
+{
+    return MessageBoxW(
+        owner, AsShown(ReplaceQuestion(name)).c_str(), AsShown(m_host.Text(text::AddProfileTitle)).c_str(),
+        MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | ReadingFlags(IsArabicOrHebrew(PageLanguage())));
+}
+
+Status ApiControlSetProfil::AddNewProfile(NewProfile& profile)
 {
     std::vector<ProfileValue> values =
         SaveProfilePrinterRegData(m_host, m_connection, m_bSharedStore, m_mode.codePage);
     values.insert(values.begin(), {value::kDevMode, m_host.DevMode().ToBytes()});
     ConvertDevMode(m_host, values.front().data);
 
-    const std::optional<u32> replaced = NumberOf(header.strProfileName);
-    if (!ReportFailure(owner, text::AddProfileTitle, StoreProfile(header, values)))
-        return false;
+    std::optional<u32> replaced;
+    if (const Status status = StoreProfile(profile.header, values, profile.replaces, replaced); !status)
+        return status;
     if (replaced)
     {
-        // The new profile may have the old one's number, but it does not inherit its bindings.
+        // The new profile does not inherit the bindings of the one that it replaces.
         RebindAppProfiles(m_host, *replaced, std::nullopt);
         SyncAppProfiles(m_host);
     }
     if (PageWindow())
-        m_pPage->ShowNewProfile(header.strProfileName);
-    return true;
+        m_pPage->ShowNewProfile(profile.header.strProfileName);
+    return {};
 }
 
 std::wstring ApiControlSetProfil::ReplaceQuestion(std::string_view name) const
@@ -219,44 +286,49 @@ Status ApiControlSetProfil::CheckListWritable() const
     return List().IsLoaded() ? Status() : Status(ERROR_READ_FAULT);
 }
 
-Status ApiControlSetProfil::SaveList()
+bool ApiControlSetProfil::ReportStoreFailure(HWND owner, u16 titleId, Status status) const
 {
-    const Status status = Status::OfWrite(List().Save());
-    if (!status)
-        List().Load();
-    return status;
+    if (status.Error() != kListFull)
+        return ReportFailure(owner, titleId, status);
+    ShowMessage(owner, Format(m_host.Text(text::TooManyProfiles).c_str(), static_cast<int>(kMaxProfiles - 1)),
+                titleId, MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
+    return false;
 }
 
-Status ApiControlSetProfil::StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values)
+Status ApiControlSetProfil::StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values,
+                                         bool replacing, std::optional<u32>& replaced)
 {
-    if (const Status status = CheckListWritable(); !status)
-        return status;
+    ProfileChange change(m_host, List(), Store());
+    if (!change.Begun())
+        return change.Begun();
     const std::string name(TextOf(header.strProfileName));
-    const std::optional<u32> replaced = NumberOf(name);
-    List().Remove(name.c_str());
-    header.nProfRegNum = List().GetAvailableRegNum();
+    replaced = NumberOf(name);
+    if (replaced && !replacing)
+        return Status(kNameTaken);
+    if (!replaced && List().Profiles().size() >= kMaxProfiles)
+        return Status(kListFull);
 
-    Status status(ERROR_NOT_ENOUGH_MEMORY);
-    if (List().Add(&header, m_host.IsClientConnection()))
-        status = Store().ReplaceProfileValues(header.nProfRegNum, values,
-                                              [&] { return Status::OfWrite(List().Save()); });
-    if (!status)
-        List().Load();
-    else if (replaced)
-        DeleteProfilePrinterRegData(name, replaced, header.nProfRegNum);
-    return status;
+    if (const Status status = change.StoreValues(values, header.nProfRegNum); !status)
+        return status;
+    List().Remove(name.c_str());
+    if (!List().Add(&header, m_host.IsClientConnection()))
+        return Status(ERROR_NOT_ENOUGH_MEMORY);
+    if (const Status status = change.Commit(); !status)
+        return status;
+    if (replaced)
+        DeleteProfilePrinterRegData(name, replaced);
+    return {};
 }
 
-// `number` is the one that the profile had, before its header was taken out of the list. A replacement
-// that got the same number has already written its values over the old ones, which are then gone.
-void ApiControlSetProfil::DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number,
-                                                      std::optional<u32> successor) const
+// `number` is the one that the profile had, before its header was taken out of the list.
+void ApiControlSetProfil::DeleteProfilePrinterRegData(const std::string& name,
+                                                      std::optional<u32> number) const
 {
     DebugLog("DeleteProfilePrinterRegData - %s\n", name.c_str());
-    if (!number)
-        DebugLog("Error - Could not find the node.\n");
-    else if (number != successor)
+    if (number)
         Store().DeleteProfileValues(*number);
+    else
+        DebugLog("Error - Could not find the node.\n");
 }
 
 } // namespace qv

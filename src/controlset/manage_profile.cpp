@@ -202,7 +202,7 @@ ImportTarget ManageProfile::DescribePrinter()
         .paperIds = OptionNumbers(m_host, Feature::PrintSize, option::wPaperId),
         .resolutions = OptionNumbers(m_host, Feature::Resolution, option::wValue),
         .customPaperCount = printer.ReadNumber(value::kCustomPaperCount),
-        .customPapers = customPapers.value_or(std::vector<CustomPaperRecord>()),
+        .customPapers = customPapers ? customPapers->records : std::vector<CustomPaperRecord>(),
         .setPlugInData =
             [this](ConstView block, View devMode) {
                 m_host.Driver().SetPlugInData(AsBlock(block), AsDevMode(devMode));

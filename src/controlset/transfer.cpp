@@ -72,19 +72,36 @@ bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)
         return false;
 
     ImportRows rows(*m_pPage, m_host.Model().Get(model::bHideFactoryDefault));
+    const auto tellFull = [&] {
+        rows.CatchUp();
+        ShowImportMessage(Format(m_host.Text(text::TooManyProfiles).c_str(), kMaxOwnProfiles), MB_OK);
+    };
     Status status;
     for (const FileProfile& profile : source.File().profiles)
     {
         if (rows.IsFull())
         {
-            rows.CatchUp();
-            ShowImportMessage(Format(m_host.Text(text::TooManyProfiles).c_str(), kMaxOwnProfiles), MB_OK);
+            tellFull();
             break;
         }
         const ProfileHeader header = source.HeaderOf(profile);
-        const int answer = AskToImport(header, &profile == &source.File().profiles.back(), rows);
+        const bool isLast = &profile == &source.File().profiles.back();
+        int answer = AskToImport(header, isLast, rows);
         if (answer == IDYES)
-            status = AddImportedProfile(header, source.LoadProfile(profile), rows);
+        {
+            const std::optional<std::vector<ProfileValue>> values = source.LoadProfile(profile);
+            status = AddImportedProfile(header, values, rows);
+            // Another program has stored a profile of this name since the user was asked.
+            while (status.Error() == kNameTaken && (answer = AskToImport(header, isLast, rows)) == IDYES)
+                status = AddImportedProfile(header, values, rows);
+            if (status.Error() == kNameTaken)
+                status = {};
+        }
+        if (status.Error() == kListFull)
+        {
+            tellFull();
+            return true;
+        }
         if (answer == IDCANCEL || !status)
             break;
     }
@@ -145,12 +162,14 @@ Status ApiControlSetProfil::AddImportedProfile(ProfileHeader header,
 {
     if (!values)
         return Status(ERROR_INVALID_DATA);
-    const std::optional<u32> replaced = NumberOf(header.strProfileName);
-    if (const Status status = StoreProfile(header, *values); !status)
+    // The user has been asked about a profile of this name, if the list had one.
+    const bool replacing = NumberOf(header.strProfileName).has_value();
+    std::optional<u32> replaced;
+    if (const Status status = StoreProfile(header, *values, replacing, replaced); !status)
         return status;
 
-    // At once: the file's next profile may get the number that has just come free.
-    if (replaced && replaced != header.nProfRegNum)
+    // An imported profile keeps the bindings of the one that it replaces.
+    if (replaced)
         RebindAppProfiles(m_host, *replaced, header.nProfRegNum);
     rows.Add(header.strProfileName, replaced.has_value());
     return {};

@@ -3,6 +3,7 @@
 
 #include "host/model_info.h"
 #include "host/value_names.h"
+#include "store/store_lock.h"
 #include "store/value_store.h"
 
 namespace qv
@@ -10,7 +11,7 @@ namespace qv
 namespace
 {
 
-constexpr CountedList kStoredBindings{value::kAppCount, value::kAppData};
+constexpr CountedList kStoredBindings{value::kAppCount, value::kAppData, kMaxAppProfiles, true};
 
 AppProfileEntry CleanCopy(const AppProfileEntry& entry)
 {
@@ -45,7 +46,7 @@ std::optional<AppProfileList> AppProfileList::LoadAppProfilesFrom(const HostValu
     if (!stored)
         return std::nullopt;
     AppProfileList list;
-    for (const AppProfileEntry& entry : *stored)
+    for (const AppProfileEntry& entry : stored->records)
         list.InsertAppProfile(entry);
     return list;
 }
@@ -84,7 +85,11 @@ void BindToProfile(AppProfileEntry& entry, const ProfileHeader& profile)
 
 void SyncAppProfiles(const Host& host)
 {
-    const HostValues values = HostValues::InEffect(host);
+    const Place place = PlaceOfProfiles(host, UsesSharedProfiles(host));
+    const StoreLock lock(host, place);
+    if (!lock.Held())
+        return;
+    const HostValues values(host, place);
     const std::optional<AppProfileList> stored = AppProfileList::LoadAppProfilesFrom(values);
     if (!stored || stored->Entries().empty())
         return;
@@ -107,8 +112,14 @@ void SyncAppProfiles(const Host& host)
 
 void RebindAppProfiles(const Host& host, u32 oldNumber, std::optional<u32> newNumber)
 {
-    const HostValues values = HostValues::InEffect(host);
-    auto entries = kStoredBindings.Read<AppProfileEntry>(values).value_or(std::vector<AppProfileEntry>());
+    const Place place = PlaceOfProfiles(host, UsesSharedProfiles(host));
+    const StoreLock lock(host, place);
+    if (!lock.Held())
+        return;
+    const HostValues values(host, place);
+    auto stored = kStoredBindings.Read<AppProfileEntry>(values);
+    std::vector<AppProfileEntry> entries =
+        stored ? std::move(stored->records) : std::vector<AppProfileEntry>();
     const auto isAffected = [&](const AppProfileEntry& entry) { return entry.nProfRegNum == oldNumber; };
     if (newNumber == oldNumber || std::none_of(entries.begin(), entries.end(), isAffected))
         return;

@@ -103,18 +103,24 @@ bool HostValues::Query(const char* name, void* buffer, u32& size) const
                                      : m_host.Driver().ReadPrinterData(name, buffer, &size);
 }
 
-std::optional<Bytes> CountedList::ReadData(const HostValues& values, std::size_t recordSize) const
+std::optional<CountedList::StoredData> CountedList::ReadData(const HostValues& values,
+                                                             std::size_t recordSize) const
 {
     const std::optional<Bytes> storedCount = values.Read(countName, sizeof(u32));
     if (!storedCount)
         return std::nullopt;
-    const std::size_t counted = NumberIn(*storedCount) * recordSize;
-    if (counted == 0)
-        return Bytes();
-    std::optional<Bytes> data = values.Read(dataName, static_cast<u32>(counted));
-    if (data && data->size() > counted)
-        data->resize(counted);
-    return data;
+    const bool counted = !storedCount->empty() || !mayLackCount;
+    const std::size_t limit =
+        counted ? std::min<std::size_t>(NumberIn(*storedCount), maxRecords) : maxRecords;
+    if (limit == 0)
+        return StoredData{};
+    const std::size_t size = limit == SIZE_MAX ? SIZE_MAX : limit * recordSize;
+    std::optional<Bytes> data = values.Read(dataName, size <= UINT32_MAX ? static_cast<u32>(size) : 0);
+    if (!data)
+        return std::nullopt;
+    const bool claimsRecords = counted || !data->empty();
+    data->resize(std::min(data->size(), size));
+    return StoredData{std::move(*data), claimsRecords};
 }
 
 bool CountedList::WriteData(const HostValues& values, u32 count, ByteSpan data, const Writer& write) const

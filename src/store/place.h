@@ -52,17 +52,34 @@ private:
     Place m_place;
 };
 
+// What a list's two values hold, as far as both vouch for it.
+template <class Record>
+struct ListContents
+{
+    std::vector<Record> records;
+    // The values claim records that they do not hold: a count over missing or foreign data. Such a list is
+    // not empty, so nothing that merely reads it may write an empty one in its place.
+    bool damaged = false;
+};
+
 // A list that is stored as two values: a REG_DWORD count, and an array of records.
+//
+// Readers believe the smaller of the count and the whole records that the data holds; the writer keeps to an
+// order in which they find the old list or the new one after every single write.
 struct CountedList
 {
     using Writer = std::function<bool(const char* name, ByteSpan data, u32 type)>;
 
-    // The whole records that both count and data vouch for. Nothing when the list exists but cannot be read.
+    // Nothing when the list exists but cannot be read.
     template <class Record>
-    std::optional<std::vector<Record>> Read(const HostValues& values) const
+    std::optional<ListContents<Record>> Read(const HostValues& values) const
     {
-        const std::optional<Bytes> data = ReadData(values, sizeof(Record));
-        return data ? std::optional(RecordsOf<Record>(*data)) : std::nullopt;
+        const std::optional<StoredData> stored = ReadData(values, sizeof(Record));
+        if (!stored)
+            return std::nullopt;
+        ListContents<Record> contents{RecordsOf<Record>(stored->data)};
+        contents.damaged = contents.records.empty() && stored->claimsRecords;
+        return contents;
     }
 
     // When a write is refused, count and data are left in agreement. `write` takes the place of values.Write.
@@ -72,11 +89,21 @@ struct CountedList
         return WriteData(values, static_cast<u32>(records.size()), BytesOf(records), write);
     }
 
-    std::optional<Bytes> ReadData(const HostValues& values, std::size_t recordSize) const;
+    struct StoredData
+    {
+        Bytes data; // the records' bytes, no more than the count and the limit allow
+        bool claimsRecords = false;
+    };
+    std::optional<StoredData> ReadData(const HostValues& values, std::size_t recordSize) const;
     bool WriteData(const HostValues& values, u32 count, ByteSpan data, const Writer& write) const;
 
     const char* countName;
     const char* dataName;
+    // More than this are never read, whatever the count says.
+    std::size_t maxRecords = SIZE_MAX;
+    // Whether data without a count is believed. The module's own lists get their first data before their
+    // count, so that is what a process leaves that ended between the two writes.
+    bool mayLackCount = false;
 };
 
 } // namespace qv

@@ -1,6 +1,8 @@
 // The headers of one printer's profiles.
 #include "store/profile_list.h"
 
+#include "store/store_lock.h"
+
 #include "host/text_ids.h"
 #include "support/debug_log.h"
 #include "support/guarded.h"
@@ -43,14 +45,16 @@ bool CProfilLinkFromToReg::Load()
     if (!m_host.Collection())
         return false;
     m_state = State::Unreadable;
+    m_bDamaged = false;
     m_profiles.clear();
     Guarded([&] {
-        std::optional<std::vector<ProfileHeader>> stored = kStoredProfiles.Read<ProfileHeader>(Values());
+        std::optional<ListContents<ProfileHeader>> stored = kStoredProfiles.Read<ProfileHeader>(Values());
         if (!stored)
             return;
         const ProfileHeader factoryDefault = FactoryDefaultHeader(m_host, m_nCodePage);
-        for (ProfileHeader& header : *stored)
+        for (ProfileHeader& header : stored->records)
             Append(header, factoryDefault);
+        m_bDamaged = stored->damaged;
         m_state = State::Loaded;
     });
     Relink();
@@ -127,10 +131,11 @@ bool CProfilLinkFromToReg::Remove(const char* name)
     return true;
 }
 
-u32 CProfilLinkFromToReg::GetAvailableRegNum() const
+u32 CProfilLinkFromToReg::GetAvailableRegNum(const std::function<bool(u32)>& alsoTaken) const
 {
     u32 number = kFactoryDefaultNumber + 1;
-    while (std::ranges::find(m_profiles, number, &ProfileHeader::nProfRegNum) != m_profiles.end())
+    while (std::ranges::find(m_profiles, number, &ProfileHeader::nProfRegNum) != m_profiles.end() ||
+           (alsoTaken && alsoTaken(number)))
         ++number;
     DebugLog("GetAvailableRegNum = %d\n", number);
     return number;
@@ -140,11 +145,24 @@ bool CProfilLinkFromToReg::AddFactoryDefaultIfEmpty()
 {
     if (m_state != State::Loaded || !m_profiles.empty())
         return false;
+    const StoreLock lock(m_host, StorePlace());
+    // Another process may have given it a first header since.
+    if (lock.Held() && (Load() || m_state != State::Loaded))
+        return false;
+    AddFactoryDefault();
+    // A damaged list is kept until the user changes it. Where the list cannot be saved, the header still
+    // stands in this one, so that the profile can be applied.
+    if (lock.Held() && !m_bDamaged)
+        Save();
+    return true;
+}
+
+void CProfilLinkFromToReg::AddFactoryDefault()
+{
+    if (m_state != State::Loaded || !m_profiles.empty())
+        return;
     ProfileHeader header{}; // number 0 gets its name and comment from Add
     Add(&header, m_host.IsClientConnection());
-    // Where it cannot be saved the header still stands in this list, so that the profile can be applied.
-    Save();
-    return true;
 }
 
 void CProfilLinkFromToReg::SetSharedStore(bool shared)
@@ -159,9 +177,14 @@ bool CProfilLinkFromToReg::IsReadOnly() const
     return m_bShared && m_host.IsClientConnection();
 }
 
+Place CProfilLinkFromToReg::StorePlace() const
+{
+    return PlaceOfProfiles(m_host, m_bShared);
+}
+
 HostValues CProfilLinkFromToReg::Values() const
 {
-    return {m_host, PlaceOfProfiles(m_host, m_bShared)};
+    return {m_host, StorePlace()};
 }
 
 CProfilLinkFromToReg::Iterator CProfilLinkFromToReg::Position(std::string_view name)
@@ -205,7 +228,7 @@ void CProfilLinkFromToReg::RenameUniquely(ProfileHeader& header)
 bool CProfilLinkFromToReg::WriteHeaders(const std::vector<ProfileHeader>& headers) const
 {
     CountedList::Writer write;
-    if (PlaceOfProfiles(m_host, m_bShared) != Place::PerUser)
+    if (StorePlace() != Place::PerUser)
     {
         const HANDLE printer = NullIfInvalid(m_host.Driver().GetWritablePrinterHandle());
         if (!printer)

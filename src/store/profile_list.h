@@ -5,12 +5,13 @@
 #include "host/value_names.h"
 #include "store/place.h"
 
+#include <functional>
 #include <list>
 
 namespace qv
 {
 
-inline constexpr CountedList kStoredProfiles{value::kProfileCount, value::kProfileData};
+inline constexpr CountedList kStoredProfiles{value::kProfileCount, value::kProfileData, kMaxProfiles, true};
 
 // The name and the comment of profile 0 in the user-interface language, as a header holds them.
 ProfileHeader FactoryDefaultHeader(const Host& host, UINT codePage);
@@ -42,10 +43,13 @@ public:
 
     const std::list<ProfileHeaderNode>& Profiles() const { return m_profiles; }
     bool Remove(const char* name);
-    // The lowest number from 1 that no profile has.
-    u32 GetAvailableRegNum() const;
-    // Gives a list that was loaded and found empty its first header, and saves it. True when it did.
+    // The lowest number from 1 that no profile has, and that `alsoTaken` does not call taken.
+    u32 GetAvailableRegNum(const std::function<bool(u32)>& alsoTaken = {}) const;
+    // Gives a list that was loaded and found empty its first header, and saves it unless the stored list is
+    // damaged: merely looking writes nothing over what it cannot read. True when it gave the header.
     bool AddFactoryDefaultIfEmpty();
+    // The same, in memory only, for a change that goes on to save the list.
+    void AddFactoryDefault();
 
     // A list that was loaded from the other place is loaded anew.
     void SetSharedStore(bool shared);
@@ -53,6 +57,8 @@ public:
     bool IsReadOnly() const;
     // Whether the list holds what is stored, which it has to before it can be saved.
     bool IsLoaded() const { return m_state == State::Loaded; }
+    // Where its headers are stored, which is also where its profiles' values are.
+    Place StorePlace() const;
 
 private:
     using Iterator = std::list<ProfileHeaderNode>::iterator;
@@ -75,6 +81,7 @@ private:
     UINT m_nCodePage = CP_ACP;
     bool m_bShared = false;
     State m_state = State::NotLoaded;
+    bool m_bDamaged = false; // the stored values claim headers that they do not hold
     ProfileHeaderNode m_head{};
     std::list<ProfileHeaderNode> m_profiles; // Relink chains them for the host
 };

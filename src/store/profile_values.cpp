@@ -174,36 +174,39 @@ Status HVPROFQVP::WriteOneValue(u32 number, const ProfileValue& value) const
     return status;
 }
 
-Status HVPROFQVP::ReplaceProfileValues(u32 number, std::span<const ProfileValue> values,
-                                       const std::function<Status()>& confirm) const
+Status HVPROFQVP::StoreNewProfileValues(u32 number, std::span<const ProfileValue> values) const
 {
-    const std::optional<Directory> former = ReadDirectory(number);
-    if (!former)
-        return Status(ERROR_READ_FAULT);
-
-    Change change(*this, number, *former);
+    // The directory comes first: whatever a process that ends half-way leaves behind is listed in it, and a
+    // number with a directory is never given out again.
     Directory directory;
     for (const ProfileValue& value : values)
     {
-        if (const Status status = change.Write(value, false); !status)
-            return status;
+        if (!IsValidValueName(value.name))
+            return Status(ERROR_INVALID_NAME);
         Enter(directory, value);
     }
-    if (const Status status = change.WriteDirectory(directory); !status)
-        return status;
-    if (const Status status = confirm(); !status)
-        return status;
-    change.Keep();
+    Status status = Values().WriteValue(DirectoryName(number).c_str(), BytesOf(directory));
+    for (auto value = values.begin(); status && value != values.end(); ++value)
+        status = WriteData(number, *value);
+    if (!status)
+        DeleteProfileValues(number, directory);
+    return status;
+}
 
-    for (const ProfileValueHeader& entry : *former)
-        if (!EntrySharing(directory, TextOf(entry.strValueName)))
-            DeleteData(number, TextOf(entry.strValueName));
-    return {};
+bool HVPROFQVP::HasDirectory(u32 number) const
+{
+    return Values().GetValueSize(DirectoryName(number).c_str()) != 0;
 }
 
 void HVPROFQVP::DeleteProfileValues(u32 number) const
 {
-    for (const ProfileValueHeader& entry : EnumProfileRegValue(number).value_or(Directory()))
+    DeleteProfileValues(number, EnumProfileRegValue(number).value_or(Directory()));
+}
+
+// The directory goes last, so that whatever a process that ends half-way leaves behind is still listed.
+void HVPROFQVP::DeleteProfileValues(u32 number, const Directory& directory) const
+{
+    for (const ProfileValueHeader& entry : directory)
         DeleteData(number, TextOf(entry.strValueName));
     Values().DeleteValue(value::kDriverDataKey, DirectoryName(number).c_str());
 }

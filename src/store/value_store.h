@@ -6,8 +6,6 @@
 #include "store/profile_value.h"
 #include "store/value_files.h"
 
-#include <functional>
-
 namespace qv
 {
 
@@ -55,10 +53,12 @@ public:
 
     // Adds or overwrites one value. A failure leaves the profile as it was.
     Status WriteOneValue(u32 number, const ProfileValue& value) const;
-    // Makes `values` the whole of the profile, and then runs `confirm`. When a write or `confirm` fails,
-    // the profile is put back as it was, as far as the place still takes writes.
-    Status ReplaceProfileValues(u32 number, std::span<const ProfileValue> values,
-                                const std::function<Status()>& confirm) const;
+    // Stores the values of a new profile, with its directory, under a number that has no directory yet. A
+    // failure takes back what was written, as far as the place still takes writes.
+    Status StoreNewProfileValues(u32 number, std::span<const ProfileValue> values) const;
+    // Whether the number has a directory. Such a number is not given to a new profile, even when no header
+    // names it: its values may be what a process left that ended in the middle of a change.
+    bool HasDirectory(u32 number) const;
     void DeleteProfileValues(u32 number) const;
 
     // The device mode stored for profile 0, else the printer's default one; empty when there is neither. It
@@ -73,6 +73,7 @@ private:
     std::optional<std::vector<ProfileValueHeader>> ReadDirectory(u32 number) const;
     std::optional<std::vector<ProfileValueHeader>> ReadDirectory(u32 number,
                                                                  const PrinterValues::Lease& printer) const;
+    void DeleteProfileValues(u32 number, const std::vector<ProfileValueHeader>& directory) const;
     bool KeepsInFiles(u32 number) const;
     u32 DataSize(u32 number, std::string_view name) const;
     Status WriteData(u32 number, const ProfileValue& value) const;

@@ -179,6 +179,7 @@ TEST_F(Binding, TheLanguagePicksThePagesTemplateAndCodePage)
         EXPECT_EQ(host.ModelInfo().Get(Field<u8>{252}) != 0, each.overriding && !each.overrideCleared);
 
         host.Values().Delete("QvProfileCount");
+        host.Values().Delete("QvProfileData");
         Bind();
         EXPECT_THAT(host.StoredNames(), ElementsAre(ToNarrow(sample, each.codePage)));
     }

@@ -230,7 +230,9 @@ TEST_F(Saving, ReplacesAProfileOnceTheUserAgrees)
     EXPECT_STREQ(StoredBindings()[0].strProfileName, "B");
 }
 
-TEST_F(Saving, AReplacementUnderTheSameNumberInheritsNeitherValuesNorBindings)
+// Were it written over the old one in place, a process that ended half-way would leave a profile that is part
+// old and part new.
+TEST_F(Saving, AReplacementTakesANewNumberAndInheritsNeitherValuesNorBindings)
 {
     host.StoreProfile(MakeHeader("A", 1), {{"HvOld", Bytes{1}}});
     BindApplications({1});
@@ -239,9 +241,9 @@ TEST_F(Saving, AReplacementUnderTheSameNumberInheritsNeitherValuesNorBindings)
     EXPECT_TRUE(SaveAs("A"));
 
     EXPECT_THAT(log.lines, testing::Contains("Hv User  : DeleteProfilePrinterRegData - A\n"));
-    EXPECT_EQ(host.StoredHeaders().at(1).nProfRegNum, 1U);
-    EXPECT_THAT(ListedValues("QVP_0001"), testing::Not(testing::Contains("HvOld")));
-    EXPECT_FALSE(host.Values().Has("QVP_0001_HvOld"));
+    EXPECT_EQ(host.StoredHeaders().at(1).nProfRegNum, 2U);
+    EXPECT_THAT(ListedValues("QVP_0002"), testing::Not(testing::Contains("HvOld")));
+    EXPECT_THAT(StoredValuesOf(1), IsEmpty());
     EXPECT_THAT(StoredBindings(), IsEmpty());
 }
 
@@ -258,7 +260,7 @@ TEST_F(Saving, AReplacementWithTheFormerHeaderIsSummarizedAfresh)
         ExpectHeader("A", "About A");
         ExpectMessageBox(IDYES);
         page.Click(kAdd);
-        ASSERT_EQ(host.StoredHeaders().at(1).nProfRegNum, 1U);
+        ASSERT_EQ(host.StoredHeaders().at(1).nProfRegNum, 2U);
         EXPECT_EQ(page.SelectedRows(kRows), Ids{1});
         EXPECT_THAT(page.Rows(kSummary), copies("5"));
     });

@@ -363,14 +363,16 @@ TEST_F(Transfer, AProfileOfTheSameNameIsReplacedKeptOrEndsTheImport)
 
     Import(FileOf({Marked("A", 3), FileRecord({"B"}), Marked("E", 3), Marked("C", 3)}), {IDNO, IDYES, IDYES});
     ExpectLastMessage("Replace C?", 1936, MB_YESNO | kQuestion);
-    EXPECT_THAT(Stored(), ElementsAre("A 1 1", "D 4 2", "B 2 0", "E 5 3", "C 3 3"));
+    // A replacement takes a number that neither the list nor a stored profile uses; the one that it frees is
+    // given out again.
+    EXPECT_THAT(Stored(), ElementsAre("A 1 1", "D 4 2", "B 5 0", "E 2 3", "C 6 3"));
     EXPECT_EQ(host.Values().ReadNumber("QvProfileCount"), 6u);
 
     Import(
         FileOf({FileRecord({.name = "F", .values = Value("HvMark", {4}), .comment = "First", .icon = 4}),
                 FileRecord({.name = "F", .values = Value("HvMark", {5}), .comment = "Second", .icon = 5})}),
         {IDYES});
-    EXPECT_EQ(Stored().back(), "F 6 4");
+    EXPECT_EQ(Stored().back(), "F 7 4");
     EXPECT_EQ(TextOf(host.StoredHeaders().back().strProfileInfo), "First");
     EXPECT_EQ(host.StoredHeaders().back().nProfileIcon, 4u);
 }
@@ -386,6 +388,8 @@ TEST_F(Transfer, TheImportStopsAtTheLimit)
 
     for (const u8 hidesFactoryDefault : {0, 1})
     {
+        for (const std::string& name : host.Values().Names())
+            host.Values().Delete(name);
         for (const auto& [name, data] : before)
             host.Values().Write(name, data);
         host.ModelInfo().Set(Field<u8>{4448}, hidesFactoryDefault);
@@ -439,10 +443,11 @@ TEST_F(Transfer, ARefusedWriteEndsTheImportAndLeavesNoHalfProfile)
             EXPECT_THAT(page.Column(kProfiles), ElementsAre("Factory Default", "Old", "First"));
         }
 
-        host.refuseWrite = Named("QVP_0003_Default DevMode");
+        // "Old" takes 3, and "Last" the 1 that it frees.
+        host.refuseWrite = Named("QVP_0001_Default DevMode");
         Import(page, file, {IDYES, IDOK});
-        EXPECT_THAT(Stored(), ElementsAre("First 2 2", "Old 1 3"));
-        EXPECT_FALSE(host.Values().Has("QVP_0003_HvMark"));
+        EXPECT_THAT(Stored(), ElementsAre("First 2 2", "Old 3 3"));
+        EXPECT_FALSE(host.Values().Has("QVP_0001_HvMark"));
         EXPECT_THAT(page.Column(kProfiles), ElementsAre("Factory Default", "First", "Old"));
     });
 }

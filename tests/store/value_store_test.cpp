@@ -207,31 +207,28 @@ TEST_F(ValueStore, AFailedWriteIsReportedAndLeavesTheProfileAsItWas)
     }
 }
 
-TEST_F(ValueStore, ReplacesAProfilesValuesWholeOrNotAtAll)
+TEST_F(ValueStore, StoresANewProfilesValuesWholeOrNotAtAll)
 {
-    host.StoreProfile(MakeHeader("Draft", 1), {{"HvGone", {1}}, {"HvKept", {2}}});
+    host.StoreProfile(MakeHeader("Draft", 1), {{"HvOld", {1}}});
     const HVPROFQVP store = Own();
     const auto before = host.Snapshot();
-    // The registry takes the first name for the old one, so dropping the old value would drop the new.
-    const ProfileValue values[] = {{"HVKEPT", {3, 3}}, {"HvNew", {4}}};
-    const auto agree = [] { return Status(); };
+    const ProfileValue values[] = {{"HvKept", {3, 3}}, {"HvNew", {4}}};
+    EXPECT_TRUE(store.HasDirectory(1));
+    EXPECT_FALSE(store.HasDirectory(2));
 
     for (int refused = 1; refused <= 3; ++refused)
     {
         host.refuseWrite = Nth(refused);
-        EXPECT_FALSE(store.ReplaceProfileValues(1, values, agree)) << refused;
+        EXPECT_FALSE(store.StoreNewProfileValues(2, values)) << refused;
         EXPECT_EQ(host.Snapshot(), before) << refused;
     }
     host.refuseWrite = {};
-    for (const u32 number : {1, 2})
-        EXPECT_FALSE(store.ReplaceProfileValues(number, values, [] { return Status(ERROR_WRITE_FAULT); }));
-    EXPECT_EQ(host.Snapshot(), before);
-
-    EXPECT_TRUE(store.ReplaceProfileValues(1, values, agree));
-    EXPECT_EQ(host.Values().Read("QVP_0001"),
-              Join({DirectoryEntry("HVKEPT", 3, 2), DirectoryEntry("HvNew", 3, 1)}));
-    EXPECT_EQ(host.Values().Read("QVP_0001_HVKEPT"), (Bytes{3, 3}));
-    EXPECT_FALSE(host.Values().Has("QVP_0001_HvGone"));
+    EXPECT_TRUE(store.StoreNewProfileValues(2, values));
+    EXPECT_EQ(host.Values().Read("QVP_0002"),
+              Join({DirectoryEntry("HvKept", 3, 2), DirectoryEntry("HvNew", 3, 1)}));
+    EXPECT_EQ(host.Values().Read("QVP_0002_HvKept"), (Bytes{3, 3}));
+    EXPECT_EQ(host.Values().Read("QVP_0001_HvOld"), Bytes{1});
+    EXPECT_TRUE(store.HasDirectory(2));
 }
 
 TEST_F(ValueStore, BelievesADamagedDirectoryOnlyAsFarAsTheDataGoes)
@@ -398,7 +395,7 @@ TEST_F(ValueStore, WithoutAPrinterOnlyTheListingOfAProfileWritesToTheDebugLog)
     const DebugOutput log;
 
     EXPECT_FALSE(store.WriteOneValue(1, {"HvA", {1}}));
-    EXPECT_FALSE(store.ReplaceProfileValues(1, {}, [] { return Status(); }));
+    EXPECT_FALSE(store.StoreNewProfileValues(1, {}));
     EXPECT_THAT(log.lines, IsEmpty());
     EXPECT_EQ(store.EnumProfileRegValue(1), std::nullopt);
     EXPECT_THAT(log.lines,
