@@ -143,23 +143,27 @@ u32 CProfilLinkFromToReg::GetAvailableRegNum(const std::function<bool(u32)>& als
 
 bool CProfilLinkFromToReg::AddFactoryDefaultIfEmpty()
 {
-    if (m_state != State::Loaded || !m_profiles.empty())
+    if (m_state == State::NotLoaded || !m_profiles.empty())
         return false;
-    const StoreLock lock(m_host, StorePlace());
-    // Another process may have given it a first header since.
-    if (lock.Held() && (Load() || m_state != State::Loaded))
-        return false;
+    // Merely looking writes nothing over a list that cannot be read or is damaged. The header then stands in
+    // this list alone, so that the profile can be applied, until the user changes the list.
+    if (m_state == State::Loaded && !m_bDamaged)
+    {
+        const StoreLock lock(m_host, StorePlace());
+        if (lock.Held() && Load())
+            return false; // another process has given it a first header since
+        AddFactoryDefault();
+        if (lock.Held() && m_state == State::Loaded && !m_bDamaged)
+            Save();
+        return true;
+    }
     AddFactoryDefault();
-    // A damaged list is kept until the user changes it. Where the list cannot be saved, the header still
-    // stands in this one, so that the profile can be applied.
-    if (lock.Held() && !m_bDamaged)
-        Save();
     return true;
 }
 
 void CProfilLinkFromToReg::AddFactoryDefault()
 {
-    if (m_state != State::Loaded || !m_profiles.empty())
+    if (m_state == State::NotLoaded || !m_profiles.empty())
         return;
     ProfileHeader header{}; // number 0 gets its name and comment from Add
     Add(&header, m_host.IsClientConnection());
