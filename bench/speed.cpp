@@ -5,6 +5,7 @@
 #include "host/public_fields.h"
 #include "host/resource_ids.h"
 #include "host/value_names.h"
+#include "store/store_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,8 @@ void MeasureSave(Printer& full, int rounds)
         EXPECT_EQ(std::ssize(full.Headers()), kProfiles + 1);
         return time;
     };
-    // Lists the printer's key once, to find the values, and then reads and writes each of them once.
+    // Reads the stored list once, as a change must, lists the printer's key once, to find the values, and
+    // then reads and writes each of them once.
     std::set<std::string> carried;
     for (const auto& [name, data] : values)
         carried.insert(name);
@@ -223,6 +225,8 @@ void MeasureSave(Printer& full, int rounds)
     const auto floor = [&] {
         full.DropProfilesFrom(kProfiles);
         const Milliseconds time = Time([&] {
+            full.Read(value::kProfileCount, sizeof(u32));
+            full.Read(value::kProfileData, kProfiles * sizeof(ProfileHeader));
             const Milliseconds start = Now();
             const auto listed = ListPrinterKey(full);
             listings.push_back(Now() - start);
@@ -236,8 +240,12 @@ void MeasureSave(Printer& full, int rounds)
         full.ExpectValues(copies);
         return time;
     };
-    Compare("save", 2, rounds, operation, floor);
+    Compare("save", 1.5, rounds, operation, floor);
     std::printf("%-8s%9.2f ms of the floor: one listing of the printer's key\n", "", Median(listings));
+    std::vector<Milliseconds> locks;
+    for (int round = 0; round < 100 * rounds; ++round)
+        locks.push_back(Time([&] { const StoreLock lock(Host(full.Collection()), Place::Printer); }));
+    std::printf("%-8s%9.3f ms of the save: taking and releasing the store's lock once\n", "", Median(locks));
     operation(); // the floor leaves values without a profile
 }
 

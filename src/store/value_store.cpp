@@ -127,10 +127,11 @@ const std::vector<ProfileHeader>& HVPROFQVP::LoadProfileHeaders()
 {
     if (m_headers.empty())
     {
-        const Bytes count =
-            Values().ReadValue(value::kProfileCount, sizeof(u32)).value_or(StoredValue()).data;
+        // As the list reads itself: a missing count believes the data, and no more than a printer holds.
+        const std::optional<StoredValue> count = Values().ReadValue(value::kProfileCount, sizeof(u32));
+        const std::size_t counted = !count ? 0 : count->data.empty() ? kMaxProfiles : NumberIn(count->data);
         m_headers = ReadProfileHeaders();
-        m_headers.resize(std::min<std::size_t>(m_headers.size(), NumberIn(count)));
+        m_headers.resize(std::min({m_headers.size(), counted, kMaxProfiles}));
     }
     return m_headers;
 }
