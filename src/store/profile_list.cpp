@@ -231,6 +231,10 @@ void CProfilLinkFromToReg::RenameUniquely(ProfileHeader& header)
 
 bool CProfilLinkFromToReg::WriteHeaders(const std::vector<ProfileHeader>& headers) const
 {
+    // Held already by a change of the module's own; a host that saves a list of its own takes it here.
+    const StoreLock lock(m_host, StorePlace());
+    if (!lock.Held())
+        return false;
     CountedList::Writer write;
     if (StorePlace() != Place::PerUser)
     {
