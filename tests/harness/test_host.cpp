@@ -1,6 +1,7 @@
 // The stand-in host as the tests use it.
 #include "harness/test_host.h"
 
+#include "harness/second_process.h"
 #include "support/window.h"
 
 #include <gtest/gtest.h>
@@ -56,13 +57,19 @@ bool Allows(std::vector<Access>& calls, const Refusal& refusal, const Access& ac
 } // namespace
 
 TemporaryPrinter::TemporaryPrinter(const standin::Model& model, std::wstring name)
-    : m_name(name.empty() ? UniquePrinterName() : std::move(name))
+    : m_adopted(name.empty() && !FromParent(kAdoptedPrinter).empty()),
+      m_name(m_adopted      ? ToWide(FromParent(kAdoptedPrinter), CP_UTF8)
+             : name.empty() ? UniquePrinterName()
+                            : std::move(name))
 {
-    standin::InstallPrinter(m_name, model);
+    if (!m_adopted)
+        standin::InstallPrinter(m_name, model);
 }
 
 TemporaryPrinter::~TemporaryPrinter()
 {
+    if (m_adopted)
+        return;
     standin::RemovePrinter(m_name);
     RemoveValueFiles(m_name);
 }
@@ -115,7 +122,8 @@ TestHost::TestHost(const standin::Model& model, std::wstring name)
 TestHost::~TestHost()
 {
     EXPECT_FALSE(WasWrittenAfterMove()) << "The device mode was written through a stale pointer";
-    UserValues().DeleteKey(); // it follows options.printerName, which a test may have changed
+    if (!IsAdopted())
+        UserValues().DeleteKey(); // it follows options.printerName, which a test may have changed
 }
 
 void TestHost::ConnectAsClient(Place profiles)

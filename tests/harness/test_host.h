@@ -14,14 +14,17 @@ namespace qv::test
 class TemporaryPrinter
 {
 public:
-    // Without a name it gets one that no other test has.
+    // Without a name it gets one that no other test has. In a child process (second_process.h) it is the
+    // parent's printer instead, which the parent installed and removes.
     explicit TemporaryPrinter(const standin::Model& model, std::wstring name = {});
     ~TemporaryPrinter();
 
     const std::wstring& Name() const { return m_name; }
     std::string NarrowName() const { return ToNarrow(m_name, CP_ACP); }
+    bool IsAdopted() const { return m_adopted; }
 
 private:
+    bool m_adopted;
     std::wstring m_name;
 };
 
