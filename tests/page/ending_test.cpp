@@ -1,0 +1,249 @@
+// A process that ends in the middle of a change to the profiles, just before each of its writes in turn,
+// leaves every listed profile whole: as it was before the change, or as the change made it.
+#include "harness/handmade_file.h"
+#include "harness/second_process.h"
+#include "harness/stored_profiles.h"
+#include "page/page_fixture.h"
+
+#include <fstream>
+
+namespace qv::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace handmade;
+
+// Which write the child ends before.
+constexpr char kEndAt[] = "QV_END_AT";
+// More than any of these changes makes.
+constexpr int kMostWrites = 80;
+
+std::string EndingLine(const std::string& output)
+{
+    const std::size_t start = output.find("Ending before");
+    return start == std::string::npos ? "ran to the end"
+                                      : output.substr(start, output.find('\n', start) - start);
+}
+
+class Ending : public PageFixture
+{
+protected:
+    Ending()
+    {
+        // A save copies them from the printer, so they mark what a save stored.
+        if (!host.IsAdopted())
+        {
+            host.Values().Write("HvMark", Bytes{2});
+            host.Values().Write("HvNew", Bytes{1});
+        }
+    }
+
+    ~Ending() override
+    {
+        if (!host.IsAdopted())
+            fs::remove(file);
+    }
+
+    // Profile n prints 10 + n copies, and has the mark 1 and a value HvOld of its own.
+    void StoreOldProfiles(const Names& names)
+    {
+        u32 number = 0;
+        for (const std::string& name : names)
+        {
+            Bytes devMode = host.DefaultDevMode();
+            View(devMode).Set(kCopies, static_cast<i16>(10 + ++number));
+            host.StoreProfile(MakeHeader(name, number),
+                              {{"Default DevMode", devMode}, {"HvMark", {1}}, {"HvOld", {1}}});
+        }
+    }
+
+    // Each listed profile but the factory default as "name copies mark", and "old" or "new" where its
+    // directory lists HvOld or HvNew. Sorted.
+    Names Profiles() const
+    {
+        Names profiles;
+        for (const ProfileHeader& header : ListedHeaders(host))
+        {
+            const u32 number = header.nProfRegNum;
+            if (number == 0)
+                continue;
+            const auto value = [&](const std::string& name) {
+                return host.Values().Read(Format("QVP_%04u_%s", number, name.c_str())).value_or(Bytes());
+            };
+            const Bytes mark = value("HvMark");
+            std::string described =
+                Format("%s %d %d", std::string(TextOf(header.strProfileName)).c_str(),
+                       ConstView(value("Default DevMode")).Get(kCopies), mark.empty() ? 0 : mark[0]);
+            const auto directory = RecordsOf<ProfileValueHeader>(
+                host.Values().Read(Format("QVP_%04u", number)).value_or(Bytes()));
+            for (const auto& [own, word] : {std::pair{"HvOld", " old"}, {"HvNew", " new"}})
+                if (std::ranges::any_of(
+                        directory, [own](const auto& entry) { return TextOf(entry.strValueName) == own; }))
+                    described += word;
+            profiles.push_back(described);
+        }
+        std::ranges::sort(profiles);
+        return profiles;
+    }
+
+    // Runs the child test once for each of its writes, ending it just before that write, and once more to its
+    // end. After an end the listed profiles are whole and either `before` or `after`, and the page opens and
+    // saves. After the run to the end they are `after`, and no values are left of a profile that is gone.
+    void EndAtEachWrite(const std::string& test, Names before, Names after)
+    {
+        std::ranges::sort(before);
+        std::ranges::sort(after);
+        const auto stored = KeepValues();
+        for (int k = 1; k <= kMostWrites; ++k)
+        {
+            RestoreValues(stored);
+            const ChildRun run = RunChild(test, host, {{kEndAt, std::to_string(k)}});
+            SCOPED_TRACE(Format("write %d: %s", k, EndingLine(run.output).c_str()));
+            if (run.exitCode != kEndedItself)
+            {
+                ASSERT_EQ(run.exitCode, 0U) << run.output;
+                EXPECT_GT(k, 1) << "The change wrote nothing";
+                EXPECT_EQ(Profiles(), after);
+                EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+                EXPECT_THAT(UnlistedValues(host), IsEmpty());
+                return;
+            }
+
+            const Names left = Profiles();
+            EXPECT_TRUE(left == before || left == after) << testing::PrintToString(left);
+            EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+
+            OnPage([&](Dialog page) {
+                ExpectHeader("Later");
+                page.Click(kAdd);
+                page.Click(IDCANCEL);
+            });
+            Names later = left;
+            later.push_back(Format("Later %d 2 new", host.DevMode().Get(kCopies)));
+            std::ranges::sort(later);
+            EXPECT_EQ(Profiles(), later);
+            EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+        }
+        ADD_FAILURE() << test << " did not come to its end";
+    }
+
+    const fs::path file = fs::temp_directory_path() / (host.NarrowName() + ".qvp");
+
+private:
+    struct Kept
+    {
+        u32 type;
+        Bytes data;
+    };
+
+    using KeptValues = std::map<std::pair<Place, std::string>, Kept>;
+
+    // Of both places, since the first change of a printer also writes to the user's.
+    KeptValues KeepValues() const
+    {
+        KeptValues kept;
+        for (const Place place : {Place::Printer, Place::PerUser})
+            for (const std::string& name : host.Values(place).Names())
+                kept[{place, name}] = {host.Values(place).Type(name).value(),
+                                       host.Values(place).Read(name).value()};
+        return kept;
+    }
+
+    void RestoreValues(const KeptValues& kept) const
+    {
+        for (const Place place : {Place::Printer, Place::PerUser})
+            for (const std::string& name : host.Values(place).Names())
+                host.Values(place).Delete(name);
+        for (const auto& [where, value] : kept)
+            host.Values(where.first).Write(where.second, value.data, value.type);
+    }
+};
+
+// The changes, each in a process of its own, which the parent tells where to end.
+
+TEST_F(Ending, DISABLED_SaveOver)
+{
+    const EndBeforeWrite end(host, ParentsNumber(kEndAt));
+    host.DevMode().Set(kCopies, 7);
+    ExpectMessageBox(IDYES);
+    EXPECT_TRUE(SaveAs("A"));
+}
+
+TEST_F(Ending, DISABLED_ImportOver)
+{
+    const EndBeforeWrite end(host, ParentsNumber(kEndAt));
+    OnPage([&](Dialog page) {
+        ExpectFileDialog(file);
+        ExpectMessageBox(IDYES);
+        page.Click(kImport);
+        page.Click(IDCANCEL);
+    });
+}
+
+TEST_F(Ending, DISABLED_RenameOver)
+{
+    const EndBeforeWrite end(host, ParentsNumber(kEndAt));
+    ExpectHeader("A");
+    ExpectMessageBox(IDYES);
+    char name[32]{};
+    EXPECT_EQ(TheModule().EditProfileDialog(nullptr, host.Collection(), nullptr, "C", name, sizeof(name)), 1);
+}
+
+TEST_F(Ending, DISABLED_Delete)
+{
+    const EndBeforeWrite end(host, ParentsNumber(kEndAt));
+    OnPage([&](Dialog page) {
+        page.SelectRows(kRows, {1, 3});
+        ExpectMessageBox(IDYES);
+        page.Click(kDelete);
+        page.Click(IDCANCEL);
+    });
+}
+
+TEST_F(Ending, DISABLED_FirstSave)
+{
+    const EndBeforeWrite end(host, ParentsNumber(kEndAt));
+    host.DevMode().Set(kCopies, 7);
+    EXPECT_TRUE(SaveAs("First"));
+}
+
+TEST_F(Ending, ASaveOverAnotherLeavesTheOldProfileOrTheNewOne)
+{
+    StoreOldProfiles({"A", "B"});
+    BindApplications({1, 2});
+    EndAtEachWrite("DISABLED_SaveOver", {"A 11 1 old", "B 12 1 old"}, {"A 7 2 new", "B 12 1 old"});
+}
+
+TEST_F(Ending, AnImportThatReplacesLeavesTheOldProfileOrTheNewOne)
+{
+    StoreOldProfiles({"A", "B"});
+    const Bytes contents = Join({Header(1, "Sample Color", 0x0100),
+                                 FileRecord({.name = "A",
+                                             .numbers = Number(11, 5),
+                                             .values = Join({Value("HvMark", {2}), Value("HvNew", {1})})})});
+    std::ofstream(file, std::ios::binary) << std::string(contents.begin(), contents.end());
+    EndAtEachWrite("DISABLED_ImportOver", {"A 11 1 old", "B 12 1 old"}, {"A 5 2 new", "B 12 1 old"});
+}
+
+TEST_F(Ending, ARenameOntoAnotherNameLeavesTheOldListOrTheNewOne)
+{
+    StoreOldProfiles({"A", "B", "C"});
+    EndAtEachWrite("DISABLED_RenameOver", {"A 11 1 old", "B 12 1 old", "C 13 1 old"},
+                   {"A 13 1 old", "B 12 1 old"});
+}
+
+TEST_F(Ending, ADeleteLeavesTheOldListOrTheNewOne)
+{
+    StoreOldProfiles({"A", "B", "C"});
+    EndAtEachWrite("DISABLED_Delete", {"A 11 1 old", "B 12 1 old", "C 13 1 old"}, {"B 12 1 old"});
+}
+
+TEST_F(Ending, AFirstSaveLeavesNoProfileOrAWholeOne)
+{
+    EndAtEachWrite("DISABLED_FirstSave", {}, {"First 7 2 new"});
+}
+
+} // namespace
+} // namespace qv::test
