@@ -41,8 +41,9 @@ public:
     Child(const std::string& test, const TemporaryPrinter& printer, const Environment& environment = {});
     ~Child();
 
-    // Waits for its end. A child that takes longer is ended, and fails the test.
-    ChildRun Finish(DWORD timeoutMs = 60000);
+    // Waits for its end. A child that takes longer is ended, and fails the test. A child takes a second or
+    // two; keep the waits of one test well within CTest's 120 s.
+    ChildRun Finish(DWORD timeoutMs = 30000);
 
 private:
     std::string m_name; // the suite's and the test's

@@ -117,7 +117,7 @@ TEST_F(Sharing, TwoPagesKeepEachOthersSavesImportsAndDeletes)
         Child second("DISABLED_ChangeProfiles", host, {{kSide, "2"}});
         for (Child* child : {&first, &second})
         {
-            const ChildRun run = child->Finish(100000);
+            const ChildRun run = child->Finish(50000);
             EXPECT_EQ(run.exitCode, 0U) << run.output;
         }
     }
