@@ -147,8 +147,6 @@ void ProfilePage::FillAndSelectProfiles()
         return;
     if (row)
         m_rows.SelectAndShow(*row);
-    else
-        ShowProfileDetails(); // the first profile's summary stays in the pane
     m_rows.Deselect(0);
     if (!row && m_owner.List().IsReadOnly())
         DisableButtons({Add, Edit, Delete, Import});

@@ -276,7 +276,8 @@ void ProfilePage::ShowProfileDetails()
     const std::optional<int> row = m_rows.CurrentRow();
     if (!row)
     {
-        m_shownProfile.reset(); // the summary stays, but the comment no longer goes with it
+        // Without a profile the pane shows none: another profile's settings under "no profile" would mislead.
+        ClearDetails();
         SetWindowTextIn(m_owner.Mode(), Item(Comment), m_host.Text(text::NoProfileSelected));
         return;
     }

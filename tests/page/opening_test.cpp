@@ -93,9 +93,26 @@ TEST_F(Opening, SelectsTheAppliedProfile)
             EXPECT_EQ(page.Cell(kRows, 0, 0), "Werkseinstellung");
             EXPECT_EQ(page.SelectedRows(kRows), each.selected);
             EXPECT_EQ(page.Text(kComment), each.comment);
+            EXPECT_EQ(page.Rows(kSummary).empty(), each.selected.empty());
             EXPECT_EQ(EnabledButtonsOf(page), each.enabled);
         });
     }
+}
+
+TEST_F(Opening, WithNoRowSelectedTheDetailsShowNoProfile)
+{
+    StoreProfiles({"A", "B"});
+    host.Settings().Set(kAppliedName, "B");
+    VisitPage([&](Dialog page) {
+        ASSERT_THAT(page.Rows(kSummary), testing::Not(IsEmpty()));
+        page.SelectRows(kRows, {});
+        EXPECT_EQ(page.Text(kComment), host.Utf8Text(2123));
+        EXPECT_THAT(page.Rows(kSummary), IsEmpty());
+
+        page.SelectRow(kRows, "B");
+        EXPECT_EQ(page.Text(kComment), "About B");
+        EXPECT_THAT(page.Rows(kSummary), testing::Not(IsEmpty()));
+    });
 }
 
 // A page is set up once: a repeated WM_INITDIALOG must not reload the list or move the selection.
