@@ -111,6 +111,7 @@ TEST_F(RestoreTest, PrintSize)
         {"a position stays", {}, {}, {U16(376, 999), found}},
         {"the first with that id", {}, {}, {U16(376, 1009), found}, {U16(376, 4)}},
         {"behind the list", {}, {}, {U16(376, 2001), found}, {U16(376, 9)}},
+        {"right behind the list", {}, {}, {U16(376, 2000), found}, {U16(376, 8)}},
         {"else the last of the paper's", {}, {}, {U16(376, 1070), found}, {U16(376, 6), missing}},
         {"else the first", {}, {}, {U16(376, 1070), found}, {U16(376, 0), missing}, {U16(78, 70)}},
         {"a missing record is not id 0", {}, {}, {U16(376, 1000), found}, {U16(376, 6), missing}},
@@ -188,6 +189,11 @@ TEST_F(RestoreTest, OutputBin)
          {},
          {U16(404, 1004)},
          {U16(404, 0), BitAt(16, 3, 0), BitAt(16, 10, 0), BitAt(430, 9, 0), BitAt(432, 15, 0)}},
+        {"bin id 0 is unlisted too",
+         {},
+         {},
+         {U16(404, 1000)},
+         {U16(404, 0), BitAt(16, 3, 0), BitAt(16, 10, 0), BitAt(430, 9, 0), BitAt(432, 15, 0)}},
         {"for the summary", {}, {}, {U16(404, 1004)}, {}, {}, {}, RestoreFor::Summary},
     });
 }
@@ -204,6 +210,7 @@ TEST_F(RestoreTest, TonerLite)
         {"graded 1", graded, {}, level(1), becomes(2)},
         {"graded 2", graded, {}, level(2), becomes(2)},
         {"graded 3", graded, {}, level(3), becomes(3)},
+        {"graded 4", graded, {}, level(4), becomes(3)},
         {"graded 5", graded, {}, level(5), becomes(3)},
         {"graded 6", graded, {}, level(6), becomes(0)},
         {"every level", graded + Values{U16(296, 1)}, {}, level(6), becomes(6)},

@@ -52,7 +52,10 @@ TEST_F(BindingEditor, OffersOkOnlyForANameAProfileAndAnExecutable)
 {
     Adding([](Dialog editor) {
         editor.Click(kUseTyped);
-        EXPECT_FALSE(editor.IsEnabled(kKnownApps));
+        EXPECT_FALSE(editor.IsEnabled(kKnownApps) || editor.IsEnabled(kKnownAppsHint));
+        editor.Click(kUseKnown);
+        EXPECT_TRUE(editor.IsEnabled(kKnownApps) && editor.IsEnabled(kKnownAppsHint));
+        editor.Click(kUseTyped);
         const std::tuple<const char*, const char*, bool> cases[] = {
             {"Paint", "", false},         {"Paint", ".exe", false},    {"Paint", "paint.ex", false},
             {"Paint", "paintexe", false}, {"   ", "paint.exe", false}, {"Paint", "p.exe", true},
@@ -212,6 +215,7 @@ TEST_F(BindingEditor, SkipsKnownApplicationsThatMakeNoSense)
         {"002_ABP_APP", "<AppName>No executable</AppName>"},
         {"003_ABP_APP", "</AppName>Backwards<AppName><AppExe>b.exe</AppExe>"},
         {"004_ABP_APP", "<AppName>" + std::string(5000, 'h') + "</AppName><AppExe>huge.exe</AppExe>"},
+        {"005_ABP_APP", "<AppName>Script</AppName><AppExe>run.cmd</AppExe>"},
         {"012_ABP_APP", "<AppExe>maps.exe</AppExe><AppName>Maps</AppName>"},
         {"013_ABP_APP", "<AppName>Not counted</AppName><AppExe>n.exe</AppExe>"},
     };
@@ -220,14 +224,14 @@ TEST_F(BindingEditor, SkipsKnownApplicationsThatMakeNoSense)
     key.WriteNumber("Total", 12);
 
     Adding([](Dialog editor) {
-        EXPECT_EQ(editor.Choices(kKnownApps), (Strings{"Long", "Maps"}));
+        EXPECT_EQ(editor.Choices(kKnownApps), (Strings{"Long", "Script", "Maps"}));
         editor.Type(kAppName, "Atlas");
         editor.SelectRow(kList, "Draft");
         EXPECT_FALSE(editor.IsEnabled(IDOK));
-        editor.Choose(kKnownApps, 1);
+        editor.Choose(kKnownApps, 1); // a known application need not end in .exe
         editor.Click(IDOK);
     });
-    ExpectStored({{"Atlas", "maps.exe"}});
+    ExpectStored({{"Atlas", "run.cmd"}});
     EXPECT_EQ(key.ReadNumber("Total"), 12);
 }
 

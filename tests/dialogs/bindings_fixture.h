@@ -24,6 +24,7 @@ constexpr int kLock = 5204;
 constexpr int kAppName = 1508;
 constexpr int kUseKnown = 1518;
 constexpr int kKnownApps = 5251;
+constexpr int kKnownAppsHint = 1337; // goes with the known applications
 constexpr int kUseTyped = 5249;
 constexpr int kExecutable = 1061;
 constexpr int kBrowse = 1016;

@@ -64,12 +64,15 @@ TEST_F(Library, MakesItsClassesByNameInAnyCase)
 
 TEST_F(Library, AnotherInterfaceVersionGetsAMessageAndNoObject)
 {
-    ExpectMessageBox();
-    EXPECT_FALSE(TheModule().GetClass("CProfil", 13));
-
-    EXPECT_THAT(messageBoxes,
-                testing::ElementsAre(testing::FieldsAre("Driver Version:\t0.13\nModule Version:\t0.14",
-                                                        "Driver version mismatch!", 0x10U, nullptr, true)));
+    for (const auto& [version, text] : {std::pair{13U, "Driver Version:\t0.13\nModule Version:\t0.14"},
+                                        std::pair{15U, "Driver Version:\t0.15\nModule Version:\t0.14"}})
+    {
+        messageBoxes.clear();
+        ExpectMessageBox();
+        EXPECT_FALSE(TheModule().GetClass("CProfil", version));
+        EXPECT_THAT(messageBoxes, testing::ElementsAre(testing::FieldsAre(text, "Driver version mismatch!", 0x10U,
+                                                                          nullptr, true)));
+    }
 }
 
 } // namespace

@@ -176,16 +176,20 @@ TEST_F(Opening, TheRightAndThePrinterLanguageDecideWhatMayChange)
         bool mayChange;
         u8 type;
         Ids enabled; // none: the page is read-only
+        u32 platform = 2;
     } cases[] = {
         {false, 0, {}},           {true, 4, {}},           {true, 0, everything},
         {true, 1, everything},    {true, 2, everything},   {true, 3, everything},
         {true, 13, everything},   {true, 7, unchangeable}, {true, 9, unchangeable},
         {true, 11, unchangeable},
+        // The early platform restricts only a client, and the narrow one goes by the language alone.
+        {true, 0, everything, 1}, {true, 0, everything, 3}, {true, 7, unchangeable, 3},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(Format("type %d", c.type));
+        SCOPED_TRACE(Format("type %d on platform %u", c.type, c.platform));
         host.options.canChangeSettings = c.mayChange;
+        host.options.platformKind = c.platform;
         host.ModelInfo().Set(kModelType, c.type);
         VisitPage([&](Dialog page) {
             EXPECT_EQ(EnabledButtonsOf(page), c.enabled);

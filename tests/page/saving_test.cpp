@@ -269,16 +269,26 @@ TEST_F(Saving, AReplacementWithTheFormerHeaderIsSummarizedAfresh)
 TEST_F(Saving, TheTwentyFifthProfileIsTheLast)
 {
     StoreManyProfiles(24);
-    VisitPage([&](Dialog page) {
-        ExpectHeader("Last");
-        page.Click(kAdd);
-        EXPECT_EQ(EnabledButtonsOf(page), (Ids{kDelete, kEdit, kApply, kExport}));
-        // Neither shows a dialog.
-        page.Send(WM_COMMAND, kAdd);
-        page.Send(WM_COMMAND, kImport);
-    });
-    EXPECT_EQ(TheModule().RunSaveAsProfile(nullptr, host.Collection(), nullptr), 0U);
-    EXPECT_EQ(host.Values().ReadNumber("QvProfileCount"), 26U);
+    const auto before = host.Snapshot();
+    // The factory default counts, whether it has a row or not.
+    for (const bool hidesFactoryDefault : {false, true})
+    {
+        SCOPED_TRACE(hidesFactoryDefault);
+        for (const auto& [name, data] : before)
+            host.Values().Write(name, data);
+        host.ModelInfo().Set(Flag<u32>{4448, Bit{0}}, hidesFactoryDefault);
+        VisitPage([&](Dialog page) {
+            ExpectHeader("Last");
+            page.Click(kAdd);
+            EXPECT_EQ(page.Column(kRows).size(), hidesFactoryDefault ? 25U : 26U);
+            EXPECT_EQ(EnabledButtonsOf(page), (Ids{kDelete, kEdit, kApply, kExport}));
+            // Neither shows a dialog.
+            page.Send(WM_COMMAND, kAdd);
+            page.Send(WM_COMMAND, kImport);
+        });
+        EXPECT_EQ(TheModule().RunSaveAsProfile(nullptr, host.Collection(), nullptr), 0U);
+        EXPECT_EQ(host.Values().ReadNumber("QvProfileCount"), 26U);
+    }
 }
 
 TEST_F(Saving, ARefusedWriteLeavesThePrintersValuesAsTheyWere)

@@ -74,6 +74,7 @@ TEST_F(Catalogue, PaperAndResolutionAreAlwaysListed)
              {"<4031>|" + std::string(32, 'p'), normal}},
             {"0", {Main(U16(524), 0)}, {a4, "<39>;|<41>"}},
             {"0 by its other name", {Main(U16(524), 0), Caps(U16(308))}, {a4, "<39>;|<36>"}},
+            {"0 of another kind", {Main(U16(524), 0), Caps(U16(308), 2)}, {a4, "<39>;|<41>"}},
             {"1", {Main(U16(524), 1), Caps(U16(308))}, {a4, "<39>;|<42>"}},
             {"3", {Main(U16(524), 3)}, {a4, "<39>;|<44>"}},
             {"4", {Main(U16(524), 4)}, {a4, "<39>;|<45>"}},
@@ -169,6 +170,7 @@ TEST_F(Catalogue, NarrowRowsHoldWhatTheirCodePageCanSpell)
 {
     const auto says = [](std::wstring text) { return HostText(1944, std::move(text)); };
     const Change noMediaNames = [](SummaryTest& test) { test.host.Values().Delete("CustomMediaName"); };
+    const Change emptyMediaNames = [](SummaryTest& test) { test.host.Values().Write("CustomMediaName", {}); };
     std::string cutJapanese;
     for (int i = 0; i < 127; ++i)
         cutJapanese += "あ";
@@ -180,6 +182,7 @@ TEST_F(Catalogue, NarrowRowsHoldWhatTheirCodePageCanSpell)
         {"cut", {says(std::wstring(259, L'x')), WideRows()}, {std::string(255, 'x')}},
         {"cut between characters", {says(std::wstring(200, L'あ')), Speaking(17)}, {cutJapanese}},
         {"wide only for custom media names", {says(L"Ж"), WideRows(), noMediaNames}, {"?"}},
+        {"and not for an empty list of them", {says(L"Ж"), WideRows(), emptyMediaNames}, {"?"}},
     });
     EXPECT_EQ(host.ModelInfo().Get(U8(4453)), 0u);
 }

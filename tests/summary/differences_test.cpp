@@ -22,6 +22,12 @@ Change Both(Scalar field, u32 value = 1)
     return All({Main(field, value), Default(field, value)});
 }
 
+// Of the factory default's public part.
+Change DefaultPublic(Scalar field, u32 value)
+{
+    return [=](SummaryTest& test) { View(test.factoryDefault).Set(field, value); };
+}
+
 Change ColorMode(u32 mode)
 {
     return Main(U16(408), mode);
@@ -120,6 +126,8 @@ TEST_F(Differences, EachValueHasItsWord)
          {{0, "|<1180>"}, {1, "|<1181>"}, {2, "|<1182>"}, {3, "|<1183>"}, {10, "|<1184>"}, {11, "|<1185>"},
           {12, "|<1166>"}}},
         {{}, Public, U16(94), "<8584>", {{2, "|<102>"}, {257, "|<1550>"}, {9, ""}}},
+        {{DefaultPublic(U16(94), 2)}, Public, U16(94), "<8584>", {{1, "|<101>"}}},
+        {{DefaultPublic(U16(76), 2)}, Public, U16(76), "<487>", {{1, "|<116>"}}},
         {{ModelInfo(U8(193), 3), Default(BitsAt(648, 6, 9), 1)}, Main, BitsAt(648, 6, 9), "<130>:",
          {{0, "|<131>"}, {8, ""}}},
         {{Default(U16(408), 1)}, Main, U16(408), "<1855>",
