@@ -397,6 +397,7 @@ TEST_F(Transfer, TheImportStopsAtTheLimit)
         ExpectLastMessage("At most 25", 1936);
         EXPECT_EQ(Stored().size(), 25u);
         EXPECT_EQ(Stored().back(), "B 25 1");
+        EXPECT_FALSE(host.Values().Read("QVP_0026").has_value()) << "values that no header names";
     }
 }
 
