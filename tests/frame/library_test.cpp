@@ -70,8 +70,8 @@ TEST_F(Library, AnotherInterfaceVersionGetsAMessageAndNoObject)
         messageBoxes.clear();
         ExpectMessageBox();
         EXPECT_FALSE(TheModule().GetClass("CProfil", version));
-        EXPECT_THAT(messageBoxes, testing::ElementsAre(testing::FieldsAre(text, "Driver version mismatch!", 0x10U,
-                                                                          nullptr, true)));
+        EXPECT_THAT(messageBoxes, testing::ElementsAre(testing::FieldsAre(text, "Driver version mismatch!",
+                                                                          0x10U, nullptr, true)));
     }
 }
 

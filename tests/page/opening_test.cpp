@@ -176,14 +176,22 @@ TEST_F(Opening, TheRightAndThePrinterLanguageDecideWhatMayChange)
         bool mayChange;
         u8 type;
         Ids enabled; // none: the page is read-only
+        // The early platform restricts only a client, and the narrow one goes by the language alone.
         u32 platform = 2;
     } cases[] = {
-        {false, 0, {}},           {true, 4, {}},           {true, 0, everything},
-        {true, 1, everything},    {true, 2, everything},   {true, 3, everything},
-        {true, 13, everything},   {true, 7, unchangeable}, {true, 9, unchangeable},
+        {false, 0, {}},
+        {true, 4, {}},
+        {true, 0, everything},
+        {true, 1, everything},
+        {true, 2, everything},
+        {true, 3, everything},
+        {true, 13, everything},
+        {true, 7, unchangeable},
+        {true, 9, unchangeable},
         {true, 11, unchangeable},
-        // The early platform restricts only a client, and the narrow one goes by the language alone.
-        {true, 0, everything, 1}, {true, 0, everything, 3}, {true, 7, unchangeable, 3},
+        {true, 0, everything, 1},
+        {true, 0, everything, 3},
+        {true, 7, unchangeable, 3},
     };
     for (const auto& c : cases)
     {
