@@ -10,8 +10,10 @@
 extern "C"
 {
     // Makes a "CProfil", "CControlSetProfil", "CProfilLinkFromToReg" or "HVPROFQVP" (module_classes.h); the
-    // name's case does not matter. Null for another name. For another version also null, after a message box
-    // "Driver version mismatch!" with no owner, which waits until the user answers it.
+    // name's case does not matter. Null for another name. For any version but 14 also null, after a message
+    // box with no owner, which waits until the user answers it: caption "Driver version mismatch!", and as
+    // text the two versions in hundredths, "Driver Version:\t0.13\nModule Version:\t0.14" for a request
+    // of 13.
     void* GetClass(const char* className, qv::u32 interfaceVersion);
 
     qv::ModuleResult InstallModule(qv::CApiModuleManager* manager, qv::u32 reserved);
@@ -25,7 +27,9 @@ extern "C"
     qv::u32 RunSaveAsProfile(HWND parent, qv::CApiCtrlSetCollection* collection, void* reserved);
 
     // The two halves of applying a profile, without a window: its printer values and its device mode. Both
-    // return 0.
+    // return 0. Neither records the applied profile, which only the page's Apply and OK write into the
+    // settings (settings::strAppliedProfile, which GetSummary names): RestoreDevModeFromProfile leaves there
+    // the name that the restored device mode carried, that of the profile in effect when this one was saved.
     int RestoreProfilePrinterReg(qv::CApiCtrlSetCollection* collection, void* reserved,
                                  const char* profileName);
     int RestoreDevModeFromProfile(qv::CApiCtrlSetCollection* collection, void* reserved,

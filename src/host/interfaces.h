@@ -202,7 +202,8 @@ public:
     virtual void ConvertPrivateData(CApiDriverUIManager* driver, const DEVMODEW* source,
                                     DEVMODEW* target) = 0;
     virtual void Flush() = 0;
-    // The items' summary nodes, chained as siblings. They stay the collection's, until the next call.
+    // The items' summary nodes, chained as siblings. They stay the collection's, until the next call. The
+    // module's names the applied profile of the current settings, which only the page's Apply and OK record.
     virtual TreeListNode* GetSummary() = 0;
 
     QV_INTERFACE_CLOSES(CApiCtrlSetCollection)

@@ -62,7 +62,11 @@ public:
     virtual u32 GetNameId() = 0;
     virtual u32 GetStyle() = 0;
     virtual const wchar_t* GetName() = 0;
-    // Makes the page as a modeless dialog, unless it exists. Fills and returns `size`.
+    // Makes the page as a modeless dialog, unless it exists. Fills and returns `size`. The window is a hidden
+    // top-level window of the calling thread, with neither parent nor owner and not a child of GetPageWindow:
+    // a dialog (class "#32770") titled with the host's text 8524, which the host finds among its thread's
+    // windows and shows. Its template serves the modal page too when it is WS_POPUP, not WS_CHILD, and has no
+    // WS_VISIBLE.
     virtual SIZE* CreatePage(SIZE* size) = 0;
     virtual SIZE* GetDefaultSize(SIZE* size) = 0;
     virtual void SetPosition(u32 x, u32 y) = 0;
@@ -115,9 +119,15 @@ public:
     // is stored, that asks the spooler, for up to five seconds.
     virtual i32 Init(HWND owner, const void* printerName, HANDLE printer,
                      CApiCtrlSetCollection* collection) = 0;
-    // False when a value that exists could not be deleted.
+    // On a client connection that uses the user's own profiles, deletes the value from the per-user store
+    // whatever `key` is. Otherwise from the registry, under the printer's key of the spooler's Printers: a
+    // null `key` deletes from that key itself, not from its PrinterDriverData, on either platform; a named
+    // one from PrinterDriverData on Windows NT whatever the name, and from the subkey of that name, created
+    // when missing, on the narrow platform. Pass "PrinterDriverData". A value that is not there counts as
+    // deleted, so a null key answers true for a driver value and leaves it. False when a value that exists
+    // could not be deleted.
     virtual bool DeleteValue(const char* key, const char* valueName) = 0;
-    // 0 for an absent value.
+    // 0 for an absent value. `key` is not used: the value is sized where the store's values are.
     virtual u32 GetValueSize(const char* key, const char* valueName) = 0;
     virtual u32 GetDefaultDevModeSize() = 0;
     // Returns the value's length, 0 when it is absent. Ask with a null buffer first: a buffer must hold the
