@@ -5,6 +5,7 @@
 #include "devmode/kept_settings.h"
 #include "host/resource_ids.h"
 #include "host/text_ids.h"
+#include "store/store_lock.h"
 #include "support/debug_log.h"
 #include "support/guarded.h"
 #include "support/system.h"
@@ -193,14 +194,24 @@ void ApiControlSetProfil::CreateProfileStore()
     m_store.emplace(m_host, INVALID_HANDLE_VALUE);
 }
 
-// The first use by this user. Hosts rely on the reset, in which they store the factory default.
+// The first use by this user. Hosts rely on the reset, in which they store the factory default. Headers
+// without a count are a list all the same, which a process left that ended between the two writes.
 void ApiControlSetProfil::EnsurePerUserList() const
 {
-    if (m_host.Driver().ClientDataExists(value::kProfileCount))
-        return;
     const HostValues perUser(m_host, Place::PerUser);
-    perUser.Write(value::kProfileCount, {});
-    perUser.Write(value::kProfileData, {});
+    const auto exists = [&] {
+        return m_host.Driver().ClientDataExists(value::kProfileCount) ||
+               perUser.Size(value::kProfileData) != 0;
+    };
+    if (exists())
+        return;
+    {
+        const StoreLock lock(m_host, Place::PerUser);
+        if (!lock.Held() || exists())
+            return;
+        perUser.Write(value::kProfileCount, {});
+        perUser.Write(value::kProfileData, {});
+    }
     m_host.Driver().ResetDevMode(1);
     m_host.Driver().UpdateDevMode(m_host.Driver().GetDevMode());
 }

@@ -174,8 +174,9 @@ private:
     // edit.cpp
     // What a change reports when the stored list differs from what the user was asked about: it has a
     // profile of the name that the user was not asked to replace, or it has no room for another profile.
-    static constexpr DWORD kNameTaken = ERROR_ALREADY_EXISTS;
-    static constexpr DWORD kListFull = ERROR_TOO_MANY_NAMES;
+    // Codes of the application's own, which no Windows call gives.
+    static constexpr DWORD kNameTaken = APPLICATION_ERROR_MASK | 1;
+    static constexpr DWORD kListFull = APPLICATION_ERROR_MASK | 2;
 
     struct NewProfile
     {
@@ -186,6 +187,7 @@ private:
     std::optional<NewProfile> ConfirmReplace(HWND owner, NewProfile profile);
     int AskToReplace(HWND owner, std::string_view name) const;
     Status AddNewProfile(NewProfile& profile);
+    Status RemoveProfiles(const std::vector<std::string>& names);
     Status ChangeProfileHeader(const std::string& name, const ProfileHeader& edited, bool replacing,
                                std::optional<u32>& replaced);
     std::wstring ReplaceQuestion(std::string_view name) const;

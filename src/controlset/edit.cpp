@@ -112,8 +112,9 @@ std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, co
             const UINT reading = ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage()));
             replacing = ShowMessage(owner, ReplaceQuestion(newName), text::EditProfileTitle,
                                     MB_YESNO | MB_ICONEXCLAMATION | reading) == IDYES;
+            // The profile keeps its header as it is stored, also where another program has changed it.
             if (!replacing)
-                edited = former;
+                return "";
         }
         std::optional<u32> replaced;
         const Status status = ChangeProfileHeader(name, edited, replacing, replaced);
@@ -159,25 +160,10 @@ bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
 {
     if (names.empty())
         return true;
-    if (!ReportFailure(PageWindow(), text::ControlSetName, CheckListWritable()))
+    if (!ReportFailure(PageWindow(), text::ControlSetName, CheckListWritable()) ||
+        !ReportFailure(PageWindow(), text::ControlSetName, RemoveProfiles(names)))
         return false;
-    {
-        ProfileChange change(m_host, List(), Store());
-        if (!ReportFailure(PageWindow(), text::ControlSetName, change.Begun()))
-            return false;
-        std::vector<std::optional<u32>> numbers;
-        for (const std::string& name : names)
-        {
-            numbers.push_back(NumberOf(name));
-            List().Remove(name.c_str());
-        }
-        if (!ReportFailure(PageWindow(), text::ControlSetName, change.Commit()))
-            return false;
-        MarkProfilesChanged();
-        for (std::size_t i = 0; i < names.size(); ++i)
-            DeleteProfilePrinterRegData(names[i], numbers[i]);
-    }
-
+    MarkProfilesChanged();
     if (std::ranges::find(names, m_host.Settings().Get(settings::strAppliedProfile)) != names.end())
     {
         SetAppliedProfile(NoProfileName(PageLanguage(), m_mode.codePage), m_mode.codePage);
@@ -186,20 +172,41 @@ bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
     return true;
 }
 
+Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names)
+{
+    ProfileChange change(m_host, List(), Store());
+    if (!change.Begun())
+        return change.Begun();
+    std::vector<std::optional<u32>> numbers;
+    for (const std::string& name : names)
+    {
+        numbers.push_back(NumberOf(name));
+        List().Remove(name.c_str());
+    }
+    if (const Status status = change.Commit(); !status)
+        return status;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        DeleteProfilePrinterRegData(names[i], numbers[i]);
+    return {};
+}
+
 bool ApiControlSetProfil::MoveProfiles(const std::vector<std::string>& names, std::string after)
 {
     if (!ReportFailure(PageWindow(), text::PageTitle, CheckListWritable()))
         return false;
-    ProfileChange change(m_host, List(), Store());
-    if (!ReportFailure(PageWindow(), text::PageTitle, change.Begun()))
-        return false;
-    for (const std::string& name : names)
-    {
-        List().Move(name.c_str(), after.c_str());
-        after = name;
-    }
     MarkProfilesChanged();
-    return ReportFailure(PageWindow(), text::PageTitle, change.Commit());
+    const auto move = [&] {
+        ProfileChange change(m_host, List(), Store());
+        if (!change.Begun())
+            return change.Begun();
+        for (const std::string& name : names)
+        {
+            List().Move(name.c_str(), after.c_str());
+            after = name;
+        }
+        return change.Commit();
+    };
+    return ReportFailure(PageWindow(), text::PageTitle, move());
 }
 
 // The header of the profile to add, once the user has agreed to replace any other of its name. `entries` fill

@@ -11,7 +11,7 @@ namespace qv
 namespace
 {
 
-constexpr CountedList kStoredBindings{value::kAppCount, value::kAppData, kMaxAppProfiles, true};
+constexpr CountedList kStoredBindings{value::kAppCount, value::kAppData};
 
 AppProfileEntry CleanCopy(const AppProfileEntry& entry)
 {

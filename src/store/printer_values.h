@@ -33,6 +33,8 @@ public:
     PrinterValues(const Host& host, PrinterName name, HANDLE printer);
 
     const PrinterName& Name() const { return m_name; }
+    // Where the values are, for this user's choice at the construction.
+    Place Where() const { return IsPerUser() ? Place::PerUser : Place::Printer; }
     // The kept handle, else one opened with `access`, else the host's, else null.
     Lease LeasePrinter(std::optional<ACCESS_MASK> access = std::nullopt) const;
 

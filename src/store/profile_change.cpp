@@ -56,6 +56,7 @@ void ProfileChange::TakeBack()
         m_store.DeleteProfileValues(number);
     m_stored.clear();
     m_list.Load();
+    m_list.AddFactoryDefault();
 }
 
 } // namespace qv

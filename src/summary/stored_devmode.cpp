@@ -2,6 +2,7 @@
 #include "summary/stored_devmode.h"
 
 #include "host/value_names.h"
+#include "store/store_lock.h"
 #include "support/debug_log.h"
 
 namespace qv::summary
@@ -33,9 +34,14 @@ Bytes GetProfileDevModeFromRegW(const Host& host, HVPROFQVP& store, std::string_
     if (!stored || stored->data.empty())
         return {};
 
-    // Where the user may not write, the next look enlarges it again.
+    // Where the user may not write, the next look enlarges it again. Another program may have deleted the
+    // profile since it was read, and its values must not come back without it.
     if (Enlarge(stored->data, store.GetDefaultDevModeSize(), host.DevMode()))
-        std::ignore = store.WriteOneValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
+    {
+        const StoreLock lock(host, store.Values().Where());
+        if (lock.Held() && (profileNumber == kFactoryDefaultNumber || store.HasDirectory(profileNumber)))
+            std::ignore = store.WriteOneValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
+    }
     DebugLog("GetProfileDevModeFromRegW - END\n");
     return std::move(stored->data);
 }

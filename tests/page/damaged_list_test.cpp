@@ -63,5 +63,20 @@ TEST_F(DamagedList, OpeningThePageWritesNothingAndShowsWhatCanBeBelieved)
     }
 }
 
+// The first look of a user at their own store gives it an empty list, but only where it has none at all.
+TEST_F(DamagedList, AUsersOwnHeadersWithoutACountAreTheirList)
+{
+    host.ConnectAsClient(Place::PerUser);
+    StoreProfiles({"A", "B"}, Place::PerUser);
+    host.Values(Place::PerUser).Delete("QvProfileCount");
+    const std::optional<Bytes> stored = host.Values(Place::PerUser).Read("QvProfileData");
+
+    Names shown;
+    VisitPage([&](Dialog page) { shown = page.Column(kRows); });
+    EXPECT_EQ(shown, (Names{kFactory, "A", "B"}));
+    EXPECT_EQ(host.Values(Place::PerUser).Read("QvProfileData"), stored);
+    EXPECT_FALSE(host.Values(Place::PerUser).Has("QvProfileCount"));
+}
+
 } // namespace
 } // namespace qv::test
