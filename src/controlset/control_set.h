@@ -196,10 +196,10 @@ private:
     // Tells the user, unless `status` is success; a full list in the host's own words.
     bool ReportStoreFailure(HWND owner, u16 titleId, Status status) const;
     // Stores header and values whole, under a new number, or changes nothing. With `replacing`, a profile of
-    // the same name is replaced, and `replaced` gets its number; without, such a profile ends the change with
-    // kNameTaken.
+    // the same name is replaced, and `replaced` gets its number; its bindings follow to the new one, or go.
+    // Without, such a profile ends the change with kNameTaken.
     Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values, bool replacing,
-                        std::optional<u32>& replaced);
+                        bool bindingsFollow, std::optional<u32>& replaced);
     void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number) const;
 
     // transfer.cpp

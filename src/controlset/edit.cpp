@@ -122,10 +122,7 @@ std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, co
             continue; // the list has a profile of the new name that it lacked when the user was asked
         if (!ReportFailure(owner, text::EditProfileTitle, status))
             return std::nullopt;
-        if (!replaced)
-            return "";
-        RebindAppProfiles(m_host, *replaced, std::nullopt);
-        return newName;
+        return replaced ? newName : "";
     }
 }
 
@@ -152,7 +149,10 @@ Status ApiControlSetProfil::ChangeProfileHeader(const std::string& name, const P
     if (const Status status = change.Commit(); !status)
         return status;
     if (replaced)
+    {
         DeleteProfilePrinterRegData(newName, replaced);
+        RebindAppProfiles(m_host, *replaced, std::nullopt);
+    }
     return {};
 }
 
@@ -261,15 +261,13 @@ Status ApiControlSetProfil::AddNewProfile(NewProfile& profile)
     values.insert(values.begin(), {value::kDevMode, m_host.DevMode().ToBytes()});
     ConvertDevMode(m_host, values.front().data);
 
+    // The new profile does not inherit the bindings of the one that it replaces.
     std::optional<u32> replaced;
-    if (const Status status = StoreProfile(profile.header, values, profile.replaces, replaced); !status)
+    if (const Status status = StoreProfile(profile.header, values, profile.replaces, false, replaced);
+        !status)
         return status;
     if (replaced)
-    {
-        // The new profile does not inherit the bindings of the one that it replaces.
-        RebindAppProfiles(m_host, *replaced, std::nullopt);
         SyncAppProfiles(m_host);
-    }
     if (PageWindow())
         m_pPage->ShowNewProfile(profile.header.strProfileName);
     return {};
@@ -303,7 +301,7 @@ bool ApiControlSetProfil::ReportStoreFailure(HWND owner, u16 titleId, Status sta
 }
 
 Status ApiControlSetProfil::StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values,
-                                         bool replacing, std::optional<u32>& replaced)
+                                         bool replacing, bool bindingsFollow, std::optional<u32>& replaced)
 {
     ProfileChange change(m_host, List(), Store());
     if (!change.Begun())
@@ -323,7 +321,12 @@ Status ApiControlSetProfil::StoreProfile(ProfileHeader& header, std::span<const 
     if (const Status status = change.Commit(); !status)
         return status;
     if (replaced)
+    {
         DeleteProfilePrinterRegData(name, replaced);
+        // Under the same lock, so that the bindings are never left on a number that has gone.
+        RebindAppProfiles(m_host, *replaced,
+                          bindingsFollow ? std::optional(header.nProfRegNum) : std::nullopt);
+    }
     return {};
 }
 

@@ -3,7 +3,6 @@
 
 #include "controlset/manage_profile.h"
 #include "host/text_ids.h"
-#include "store/app_profiles.h"
 #include "support/debug_log.h"
 #include "support/window.h"
 
@@ -164,13 +163,10 @@ Status ApiControlSetProfil::AddImportedProfile(ProfileHeader header,
         return Status(ERROR_INVALID_DATA);
     // The user has been asked about a profile of this name, if the list had one.
     const bool replacing = NumberOf(header.strProfileName).has_value();
-    std::optional<u32> replaced;
-    if (const Status status = StoreProfile(header, *values, replacing, replaced); !status)
-        return status;
-
     // An imported profile keeps the bindings of the one that it replaces.
-    if (replaced)
-        RebindAppProfiles(m_host, *replaced, header.nProfRegNum);
+    std::optional<u32> replaced;
+    if (const Status status = StoreProfile(header, *values, replacing, true, replaced); !status)
+        return status;
     rows.Add(header.strProfileName, replaced.has_value());
     return {};
 }
