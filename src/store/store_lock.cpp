@@ -31,9 +31,8 @@ std::wstring UserSid()
     if (needed == 0 || !GetTokenInformation(token, TokenUser, buffer.data(), needed, &needed) ||
         !ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text))
         return {};
-    std::wstring sid(text);
-    LocalFree(text);
-    return sid;
+    const UniqueLocalMemory owner(text);
+    return text;
 }
 
 HANDLE CreateLockMutex(const std::wstring& name)
@@ -41,9 +40,9 @@ HANDLE CreateLockMutex(const std::wstring& name)
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     ConvertStringSecurityDescriptorToSecurityDescriptorW(kAnyoneMayWait, SDDL_REVISION_1, &descriptor,
                                                          nullptr);
+    const UniqueLocalMemory owner(descriptor);
     SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
     HANDLE mutex = CreateMutexW(descriptor ? &attributes : nullptr, FALSE, name.c_str());
-    LocalFree(descriptor);
     // One that another made without our rights can still be waited for, if it lets us.
     if (!mutex && GetLastError() == ERROR_ACCESS_DENIED)
         mutex = OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, name.c_str());

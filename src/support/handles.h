@@ -33,6 +33,7 @@ using UniqueKey = Unique<HKEY, RegCloseKey>;
 using UniquePrinter = Unique<HANDLE, ClosePrinter>;
 using UniqueFile = Unique<HANDLE, CloseHandle>;
 using UniqueSearch = Unique<HANDLE, FindClose>;
+using UniqueLocalMemory = Unique<HLOCAL, LocalFree>; // what the system allocates for its caller
 
 // For the calls that fail with INVALID_HANDLE_VALUE: makes their failure the null that an owner expects.
 inline HANDLE NullIfInvalid(HANDLE handle)
