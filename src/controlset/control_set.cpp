@@ -229,11 +229,14 @@ void ApiControlSetProfil::CheckFactoryDefaultDevMode() const
     ResetKeepingSettings(m_host);
 }
 
-bool ApiControlSetProfil::ReportFailure(HWND owner, u16 titleId, Status status) const
+bool ApiControlSetProfil::ReportFailure(HWND owner, u16 titleId, Status status, std::string_view name) const
 {
-    if (!status)
-        MessageBoxIn(m_mode, owner, SystemErrorText(status.Error()), m_host.Text(titleId),
-                     MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
+    if (status)
+        return true;
+    std::wstring text = outcome::OutcomeText(status.Error(), m_mode.ToWide(name));
+    if (text.empty())
+        text = SystemErrorText(status.Error());
+    MessageBoxIn(m_mode, owner, text, m_host.Text(titleId), MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
     return static_cast<bool>(status);
 }
 

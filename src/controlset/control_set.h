@@ -8,6 +8,7 @@
 #include "controlset/connection.h"
 #include "controlset/page_view.h"
 #include "controlset/tree_list.h"
+#include "store/outcomes.h"
 #include "store/profile_list.h"
 #include "store/value_store.h"
 
@@ -158,8 +159,9 @@ private:
     HWND PageWindow() const { return m_pPage ? m_pPage->Window() : nullptr; }
     // A host text as the page's message boxes show it, by the page's language.
     std::wstring AsShown(const std::wstring& text) const { return AsShownIn(m_mode, PageLanguage(), text); }
-    // Tells the user in Windows' own words, unless `status` is success. Returns whether it is.
-    bool ReportFailure(HWND owner, u16 titleId, Status status) const;
+    // Tells the user, unless `status` is success: in the module's own words for its own outcomes, naming
+    // the profile `name`, and otherwise in Windows' own. Returns whether it is success.
+    bool ReportFailure(HWND owner, u16 titleId, Status status, std::string_view name = {}) const;
 
     // printer_rename.cpp
     std::optional<std::string> RecordedPrinterName() const;
@@ -172,11 +174,9 @@ private:
     void SetAppliedProfile(std::string_view name, UINT codePage) const;
 
     // edit.cpp
-    // What a change reports when the stored list differs from what the user was asked about: it has a
-    // profile of the name that the user was not asked to replace, or it has no room for another profile.
-    // Codes of the application's own, which no Windows call gives.
-    static constexpr DWORD kNameTaken = APPLICATION_ERROR_MASK | 1;
-    static constexpr DWORD kListFull = APPLICATION_ERROR_MASK | 2;
+    // What a change reports when the stored list differs from what the user was asked about.
+    static constexpr DWORD kNameTaken = outcome::kNameTaken;
+    static constexpr DWORD kListFull = outcome::kListFull;
 
     struct NewProfile
     {

@@ -64,14 +64,14 @@ std::wstring StoreLock::NameOf(const Host& host, Place place)
     return name;
 }
 
-StoreLock::StoreLock(const Host& host, Place place) : m_mutex(CreateLockMutex(NameOf(host, place)))
+StoreLock::StoreLock(const Host& host, Place place, Wait wait) : m_mutex(CreateLockMutex(NameOf(host, place)))
 {
     if (!m_mutex)
     {
         m_status = Status::LastError();
         return;
     }
-    switch (WaitForSingleObject(m_mutex.get(), kPatienceMs))
+    switch (WaitForSingleObject(m_mutex.get(), wait == Wait::ForChange ? kPatienceMs : kTidyingPatienceMs))
     {
     case WAIT_OBJECT_0:
     case WAIT_ABANDONED: // its owner ended without releasing it, and what it left is for the change to judge

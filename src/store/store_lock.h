@@ -19,9 +19,17 @@ class StoreLock : Pinned
 public:
     // How long a change waits for another process's, before it gives up and writes nothing.
     static constexpr DWORD kPatienceMs = 10'000;
+    // How long work that only tidies waits on a window's thread, before it leaves the tidying to the next.
+    static constexpr DWORD kTidyingPatienceMs = 200;
+
+    enum class Wait
+    {
+        ForChange,  // a change that the user asked for: up to kPatienceMs
+        ForTidying, // work that the next one may do as well: up to kTidyingPatienceMs
+    };
 
     // Waits for the lock of the store in that place.
-    StoreLock(const Host& host, Place place);
+    StoreLock(const Host& host, Place place, Wait wait = Wait::ForChange);
     ~StoreLock();
 
     // Success while the lock is held. ERROR_BUSY when another process kept it for too long.

@@ -1,0 +1,36 @@
+// The module's own words for the outcomes that no Windows call gives. The host has no texts for them.
+#include "store/outcomes.h"
+
+#include "support/text.h"
+
+#include <array>
+
+namespace qv::outcome
+{
+namespace
+{
+
+struct OwnText
+{
+    DWORD code;
+    const wchar_t* format; // one %s for the profile's name, or none
+};
+
+constexpr std::array kOwnTexts{
+    OwnText{kProfileGone, L"Another program has deleted the profile \"%s\" in the meantime."},
+    OwnText{kValuesMissing, L"The settings of the profile \"%s\" are missing or cannot be read, so it cannot be used."},
+    OwnText{kNoLock, L"The profiles cannot be changed from this program, because it may not take the lock that "
+                     L"keeps the changes of several programs apart. Nothing has been changed."},
+};
+
+} // namespace
+
+std::wstring OutcomeText(DWORD code, std::wstring_view name)
+{
+    for (const OwnText& own : kOwnTexts)
+        if (own.code == code)
+            return Format(own.format, std::wstring(name).c_str());
+    return {};
+}
+
+} // namespace qv::outcome

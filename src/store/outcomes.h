@@ -1,0 +1,32 @@
+// The outcomes of a change of the stored profiles that no Windows call gives, and the module's own words for
+// those that the user is told of.
+#pragma once
+
+#include "support/win32.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv::outcome
+{
+
+// Application codes, which no Windows call gives. They travel in a Status like any Windows error.
+//
+// The stored list has a profile of the name that the user was not asked to replace, or the one that the
+// user was asked about has been replaced or deleted since: the question is asked again.
+inline constexpr DWORD kNameTaken = APPLICATION_ERROR_MASK | 1;
+// The stored list has no room for another profile; told in the host's own words.
+inline constexpr DWORD kListFull = APPLICATION_ERROR_MASK | 2;
+// The profile that the user acted on is no longer stored under the name that they saw.
+inline constexpr DWORD kProfileGone = APPLICATION_ERROR_MASK | 3;
+// The profile is listed, but its stored values are missing or cannot be read.
+inline constexpr DWORD kValuesMissing = APPLICATION_ERROR_MASK | 4;
+// This program cannot make or open the store's lock at all (not merely wait for it), so it may change
+// nothing that other programs share.
+inline constexpr DWORD kNoLock = APPLICATION_ERROR_MASK | 5;
+
+// The module's own English words for one of those codes, with `name` for the profile's name where the text
+// names one; empty for any other code, which Windows' own words explain.
+std::wstring OutcomeText(DWORD code, std::wstring_view name = {});
+
+} // namespace qv::outcome
