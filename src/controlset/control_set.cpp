@@ -236,7 +236,8 @@ bool ApiControlSetProfil::ReportFailure(HWND owner, u16 titleId, Status status, 
     std::wstring text = outcome::OutcomeText(status.Error(), m_mode.ToWide(name));
     if (text.empty())
         text = SystemErrorText(status.Error());
-    MessageBoxIn(m_mode, owner, text, m_host.Text(titleId), MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
+    MessageBoxIn(m_mode, owner, text, m_host.Text(titleId),
+                 MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
     return static_cast<bool>(status);
 }
 

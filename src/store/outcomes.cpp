@@ -18,9 +18,11 @@ struct OwnText
 
 constexpr std::array kOwnTexts{
     OwnText{kProfileGone, L"Another program has deleted the profile \"%s\" in the meantime."},
-    OwnText{kValuesMissing, L"The settings of the profile \"%s\" are missing or cannot be read, so it cannot be used."},
-    OwnText{kNoLock, L"The profiles cannot be changed from this program, because it may not take the lock that "
-                     L"keeps the changes of several programs apart. Nothing has been changed."},
+    OwnText{kValuesMissing,
+            L"The settings of the profile \"%s\" are missing or cannot be read, so it cannot be used."},
+    OwnText{kNoLock,
+            L"The profiles cannot be changed from this program, because it may not take the lock that "
+            L"keeps the changes of several programs apart. Nothing has been changed."},
 };
 
 } // namespace
