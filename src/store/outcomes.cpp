@@ -21,8 +21,8 @@ constexpr std::array kOwnTexts{
     OwnText{kValuesMissing,
             L"The settings of the profile \"%s\" are missing or cannot be read, so it cannot be used."},
     OwnText{kNoLock,
-            L"The profiles cannot be changed from this program, because it may not take the lock that "
-            L"keeps the changes of several programs apart. Nothing has been changed."},
+            L"The profiles cannot be changed from this program: Windows does not let it take the lock that "
+            L"the programs sharing them use. Nothing has been changed."},
 };
 
 } // namespace

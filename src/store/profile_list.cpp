@@ -145,11 +145,12 @@ bool CProfilLinkFromToReg::AddFactoryDefaultIfEmpty()
 {
     if (m_state == State::NotLoaded || !m_profiles.empty())
         return false;
-    // Merely looking writes nothing over a list that cannot be read or is damaged. The header then stands in
-    // this list alone, so that the profile can be applied, until the user changes the list.
+    // Merely looking writes nothing over a list that cannot be read or is damaged, nor waits on a window's
+    // thread for another program's change. The header then stands in this list alone, so that the profile can
+    // be applied, until the user changes the list or the next look stores it.
     if (m_state == State::Loaded && !m_bDamaged)
     {
-        const StoreLock lock(m_host, StorePlace());
+        const StoreLock lock(m_host, StorePlace(), StoreLock::Wait::ForTidying);
         if (lock.Held() && Load())
             return false; // another process has given it a first header since
         AddFactoryDefault();

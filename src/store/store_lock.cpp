@@ -1,6 +1,8 @@
 // The lock of a store of profiles.
 #include "store/store_lock.h"
 
+#include "store/outcomes.h"
+#include "support/debug_log.h"
 #include "support/text.h"
 
 #include <sddl.h>
@@ -11,17 +13,29 @@ namespace
 {
 
 // Whoever may use the printer may take its lock: a program of another user, or one that runs elevated, shares
-// the printer's data. Waiting and releasing is all that they may do with it.
-constexpr wchar_t kAnyoneMayWait[] = L"D:(A;;0x00100001;;;WD)"; // SYNCHRONIZE | MUTEX_MODIFY_STATE
+// the printer's data. Waiting and releasing is all that they may do with it. The low label, which bars
+// nothing but writing, lets a low-integrity program wait for a lock that a program of higher integrity made:
+// an object without a label counts as of medium integrity.
+constexpr wchar_t kAnyoneMayWait[] = L"D:(A;;0x00100001;;;WD)S:(ML;;NW;;;LW)";
+constexpr DWORD kWaitAndRelease = SYNCHRONIZE | MUTEX_MODIFY_STATE;
+
+// Making the mutex fails where one exists, for Windows asks for all rights on it and the descriptor grants
+// none but waiting; opening fails where the last holder has just closed it. Each turn does one or the other,
+// so only that race sends a change round again, and it ends within a few turns.
+constexpr int kTurns = 8;
 
 // Kernel object names may not be longer; a cut name only makes two printers share a lock.
 constexpr std::size_t kLongestName = MAX_PATH - 1;
 
-// The user as Windows knows them, so that two sessions of one user share the lock of their store.
+// The user as Windows knows them, so that two sessions of one user share the lock of their store. A thread
+// that impersonates a user (a service that acts for them) works on that user's store. Empty if it cannot be
+// told.
 std::wstring UserSid()
 {
     HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    // As the process, for a token of identification level does not let the thread open objects.
+    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) &&
+        (GetLastError() != ERROR_NO_TOKEN || !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)))
         return {};
     const UniqueFile owned(token);
     DWORD needed = 0;
@@ -35,19 +49,39 @@ std::wstring UserSid()
     return text;
 }
 
-HANDLE CreateLockMutex(const std::wstring& name)
+// The lock's mutex, made or opened; null with the last error where this program may have it neither way.
+HANDLE OpenOrCreateLock(const std::wstring& name)
 {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    ConvertStringSecurityDescriptorToSecurityDescriptorW(kAnyoneMayWait, SDDL_REVISION_1, &descriptor,
-                                                         nullptr);
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kAnyoneMayWait, SDDL_REVISION_1, &descriptor,
+                                                              nullptr))
+        return nullptr;
     const UniqueLocalMemory owner(descriptor);
     SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
-    HANDLE mutex = CreateMutexW(descriptor ? &attributes : nullptr, FALSE, name.c_str());
-    // One that another made without our rights can still be waited for, if it lets us.
-    if (!mutex && GetLastError() == ERROR_ACCESS_DENIED)
-        mutex = OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, name.c_str());
-    return mutex;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        if (HANDLE mutex = CreateMutexW(&attributes, FALSE, name.c_str()))
+            return mutex;
+        if (GetLastError() != ERROR_ACCESS_DENIED)
+            return nullptr; // an object of another kind under that name, or no room for objects at all
+        if (HANDLE mutex = OpenMutexW(kWaitAndRelease, FALSE, name.c_str()))
+            return mutex;
+        if (GetLastError() != ERROR_FILE_NOT_FOUND)
+            return nullptr; // one that shuts this program out
+    }
+    return nullptr;
 }
+
+// The wait cursor while a change waits for another program's, and the former one again after.
+class WaitCursor : Pinned
+{
+public:
+    WaitCursor() : m_former(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { SetCursor(m_former); }
+
+private:
+    HCURSOR m_former;
+};
 
 } // namespace
 
@@ -58,20 +92,36 @@ std::wstring StoreLock::NameOf(const Host& host, Place place)
     CharUpperBuffW(printer.data(), static_cast<DWORD>(printer.size()));
     std::wstring name = L"Global\\HvProfileStore.";
     if (place == Place::PerUser)
-        name += UserSid() + L".";
+    {
+        const std::wstring user = UserSid();
+        if (user.empty())
+            return {};
+        name += user + L".";
+    }
     name += printer;
     name.resize(std::min(name.size(), kLongestName));
     return name;
 }
 
-StoreLock::StoreLock(const Host& host, Place place, Wait wait) : m_mutex(CreateLockMutex(NameOf(host, place)))
+StoreLock::StoreLock(const Host& host, Place place, Wait wait)
 {
+    if (const std::wstring name = NameOf(host, place); !name.empty())
+        m_mutex.reset(OpenOrCreateLock(name));
     if (!m_mutex)
     {
-        m_status = Status::LastError();
+        DebugLog("StoreLock: no lock (%lu)\n", GetLastError());
+        m_status = Status(outcome::kNoLock);
         return;
     }
-    switch (WaitForSingleObject(m_mutex.get(), wait == Wait::ForChange ? kPatienceMs : kTidyingPatienceMs))
+    DWORD result = WaitForSingleObject(m_mutex.get(), 0);
+    if (result == WAIT_TIMEOUT && wait == Wait::ForChange)
+    {
+        const WaitCursor waiting;
+        result = WaitForSingleObject(m_mutex.get(), kPatienceMs);
+    }
+    else if (result == WAIT_TIMEOUT)
+        result = WaitForSingleObject(m_mutex.get(), kTidyingPatienceMs);
+    switch (result)
     {
     case WAIT_OBJECT_0:
     case WAIT_ABANDONED: // its owner ended without releasing it, and what it left is for the change to judge
