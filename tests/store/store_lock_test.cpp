@@ -1,0 +1,171 @@
+// The store's lock: whose it is, how briefly tidying waits for it, and what a program that may not have it
+// is told.
+#include "harness/host_test.h"
+
+#include "store/outcomes.h"
+#include "store/store_lock.h"
+
+#include <sddl.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace qv::test
+{
+namespace
+{
+
+using testing::HasSubstr;
+using testing::Not;
+
+// Another program's change in progress: a thread of this one holds the lock until the object ends.
+class HeldElsewhere : Pinned
+{
+public:
+    explicit HeldElsewhere(const std::wstring& lockName)
+    {
+        std::promise<void> held;
+        m_thread = std::thread([&, ended = m_end.get_future()] {
+            const UniqueFile mutex(CreateMutexW(nullptr, TRUE, lockName.c_str()));
+            held.set_value();
+            ended.wait();
+            ReleaseMutex(mutex.get());
+        });
+        held.get_future().wait();
+    }
+
+    ~HeldElsewhere()
+    {
+        m_end.set_value();
+        m_thread.join();
+    }
+
+private:
+    std::promise<void> m_end;
+    std::thread m_thread;
+};
+
+class StoreLockTest : public HostTest
+{
+protected:
+    Status HeldFor(Place place, StoreLock::Wait wait = StoreLock::Wait::ForChange)
+    {
+        const StoreLock lock(host.Bridge(), place, wait);
+        return lock.Held();
+    }
+};
+
+TEST_F(StoreLockTest, TidyingGivesUpWithinAMomentWhileAnotherChangeHoldsTheLock)
+{
+    for (const Place place : {Place::Printer, Place::PerUser})
+    {
+        SCOPED_TRACE(static_cast<int>(place));
+        const HeldElsewhere other(StoreLock::NameOf(host.Bridge(), place));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(HeldFor(place, StoreLock::Wait::ForTidying).Error(), static_cast<DWORD>(ERROR_BUSY));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+    }
+    EXPECT_TRUE(HeldFor(Place::Printer, StoreLock::Wait::ForTidying));
+}
+
+// A sandboxed program, one whose name another has taken for an object of another kind, and one that may
+// only open a lock that never exists: each is refused at once and in plain words, and hangs nowhere.
+TEST_F(StoreLockTest, AProgramThatMayNeitherMakeNorOpenTheLockIsToldSo)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD createError; // 0: Windows' own CreateMutexW
+        DWORD openError;
+    };
+    for (const Case& c : {Case{"sandboxed", ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED},
+                          Case{"never made, never found", ERROR_ACCESS_DENIED, ERROR_FILE_NOT_FOUND},
+                          Case{"the name squatted by an event", 0, 0}})
+    {
+        SCOPED_TRACE(c.what);
+        int creates = 0;
+        const auto create = REPLACE_IMPORT(
+            CreateMutexW, [&](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) -> HANDLE {
+                ++creates;
+                if (c.createError == 0)
+                    return REAL_IMPORT(CreateMutexW)(attributes, owned, name);
+                SetLastError(c.createError);
+                return nullptr;
+            });
+        const auto open = REPLACE_IMPORT(OpenMutexW, [&](DWORD access, BOOL inherit, const wchar_t* name) {
+            if (c.openError == 0)
+                return REAL_IMPORT(OpenMutexW)(access, inherit, name);
+            SetLastError(c.openError);
+            return HANDLE(nullptr);
+        });
+        for (const Place place : {Place::Printer, Place::PerUser})
+        {
+            const UniqueFile squatter(
+                c.createError == 0
+                    ? CreateEventW(nullptr, TRUE, FALSE, StoreLock::NameOf(host.Bridge(), place).c_str())
+                    : nullptr);
+            creates = 0;
+            EXPECT_EQ(HeldFor(place).Error(), outcome::kNoLock);
+            EXPECT_LE(creates, 10);
+        }
+    }
+    EXPECT_THAT(outcome::OutcomeText(outcome::kNoLock), HasSubstr(L"cannot be changed from this program"));
+}
+
+// Another user, as the thread's token tells it while the thread impersonates: Wine has a single user.
+constexpr wchar_t kOtherUser[] = L"S-1-5-21-1004336348-1177238915-682003330-1001";
+
+TEST_F(StoreLockTest, TheUserOfTheOwnStoreIsTheOneThatTheThreadImpersonates)
+{
+    const std::wstring own = StoreLock::NameOf(host.Bridge(), Place::PerUser);
+    const std::wstring printers = StoreLock::NameOf(host.Bridge(), Place::Printer);
+    PSID other = nullptr;
+    ASSERT_TRUE(ConvertStringSidToSidW(kOtherUser, &other));
+    const UniqueLocalMemory otherOwner(other);
+    const auto user = REPLACE_IMPORT(GetTokenInformation, [&](HANDLE token, TOKEN_INFORMATION_CLASS what,
+                                                              void* out, DWORD size, DWORD* needed) {
+        TOKEN_TYPE type{};
+        DWORD typeSize = 0;
+        if (what != TokenUser ||
+            !REAL_IMPORT(GetTokenInformation)(token, TokenType, &type, sizeof type, &typeSize) ||
+            type != TokenImpersonation)
+            return REAL_IMPORT(GetTokenInformation)(token, what, out, size, needed);
+        *needed = static_cast<DWORD>(sizeof(TOKEN_USER) + GetLengthSid(other));
+        if (size < *needed)
+        {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return FALSE;
+        }
+        auto* tokenUser = static_cast<TOKEN_USER*>(out);
+        tokenUser->User = {static_cast<TOKEN_USER*>(out) + 1, 0};
+        return CopySid(GetLengthSid(other), tokenUser->User.Sid, other);
+    });
+
+    ASSERT_TRUE(ImpersonateSelf(SecurityImpersonation));
+    const std::wstring impersonated = StoreLock::NameOf(host.Bridge(), Place::PerUser);
+    EXPECT_THAT(impersonated, HasSubstr(kOtherUser));
+    EXPECT_NE(impersonated, own);
+    EXPECT_EQ(StoreLock::NameOf(host.Bridge(), Place::Printer), printers);
+    {
+        // The other user's change in progress holds up this thread's, and not the process's own user's.
+        const HeldElsewhere theirs(impersonated);
+        EXPECT_EQ(HeldFor(Place::PerUser, StoreLock::Wait::ForTidying).Error(),
+                  static_cast<DWORD>(ERROR_BUSY));
+        RevertToSelf();
+        EXPECT_TRUE(HeldFor(Place::PerUser, StoreLock::Wait::ForTidying));
+    }
+    EXPECT_EQ(StoreLock::NameOf(host.Bridge(), Place::PerUser), own);
+
+    // A thread whose token cannot be read has no user to name: its own store is refused, not another's
+    // lock taken.
+    const auto unreadable = REPLACE_IMPORT(OpenThreadToken, [](HANDLE, DWORD, BOOL, HANDLE*) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    });
+    EXPECT_EQ(HeldFor(Place::PerUser).Error(), outcome::kNoLock);
+    EXPECT_TRUE(HeldFor(Place::Printer));
+}
+
+} // namespace
+} // namespace qv::test
