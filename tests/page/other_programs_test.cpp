@@ -1,4 +1,6 @@
 // Another program changes the printer's profiles while this page is open.
+#include "harness/second_process.h"
+#include "harness/stored_profiles.h"
 #include "page/page_fixture.h"
 
 #include "store/store_lock.h"
@@ -50,6 +52,38 @@ private:
     std::thread m_thread;
     HANDLE m_mutex = nullptr;
 };
+
+// Windows' access check for a mutex that exists, which Wine skips: CreateMutexW asks for all rights on it,
+// and the lock's own descriptor grants only waiting and releasing, so making it fails wherever it exists.
+class WindowsAccessCheck : Pinned
+{
+public:
+    int denials = 0;
+
+private:
+    // Past any replacement of it that a test makes.
+    static decltype(&OpenMutexW) WindowsOpenMutex()
+    {
+        return std::bit_cast<decltype(&OpenMutexW)>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "OpenMutexW"));
+    }
+
+    ImportPatch m_patch = REPLACE_IMPORT(
+        CreateMutexW, [this](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) -> HANDLE {
+            if (name)
+                if (const UniqueFile existing(WindowsOpenMutex()(SYNCHRONIZE, FALSE, name)); existing)
+                {
+                    ++denials;
+                    SetLastError(ERROR_ACCESS_DENIED);
+                    return nullptr;
+                }
+            return REAL_IMPORT(CreateMutexW)(attributes, owned, name);
+        });
+};
+
+// Which of two processes this is, for the test that runs two.
+constexpr char kSide[] = "QV_SIDE";
+constexpr int kSavesOfEach = 8;
 
 class OtherPrograms : public PageFixture
 {
@@ -118,6 +152,12 @@ TEST_F(OtherPrograms, ANameThatAnotherProgramTookMeanwhileIsAskedAbout)
 TEST_F(OtherPrograms, AChangeWaitsForAnotherProgramsAndTakesOverTheLockOfOneThatDied)
 {
     StoreProfiles({"A"});
+    // Each call, with the cursor that it replaced.
+    std::vector<std::pair<HCURSOR, HCURSOR>> cursors;
+    const auto cursor = REPLACE_IMPORT(SetCursor, [&](HCURSOR shown) {
+        cursors.emplace_back(shown, REAL_IMPORT(SetCursor)(shown));
+        return cursors.back().second;
+    });
     std::vector<DWORD> waits;
     // Ten seconds of patience are not for the test to sit through.
     const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
@@ -134,10 +174,155 @@ TEST_F(OtherPrograms, AChangeWaitsForAnotherProgramsAndTakesOverTheLockOfOneThat
     ExpectLastError(ERROR_BUSY, kAddTitle);
     EXPECT_EQ(waits, std::vector<DWORD>{10'000});
     EXPECT_TRUE(host.Snapshot() == before);
+    // The wait cursor while it waited, and the former one again after.
+    ASSERT_EQ(cursors.size(), 2U);
+    EXPECT_EQ(cursors[0].first, LoadCursor(nullptr, IDC_WAIT));
+    EXPECT_EQ(cursors[1].first, cursors[0].second);
 
     other.End();
+    cursors.clear();
     EXPECT_TRUE(SaveAs("B"));
     EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "B"}));
+    EXPECT_THAT(cursors, IsEmpty()) << "a change that had the lock at once waited";
+}
+
+// Under Windows' check every lock that another holds, or has just released, is opened and not made.
+TEST_F(OtherPrograms, UnderWindowsAccessCheckChangesWaitForTheLockOpenItAndTakeItOver)
+{
+    StoreProfiles({"A"});
+    host.texts[2121] = L"Replace %s?";
+    const WindowsAccessCheck windows;
+    const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
+        return REAL_IMPORT(WaitForSingleObject)(object, ms == StoreLock::kPatienceMs ? 50 : ms);
+    });
+    const std::wstring name = StoreLock::NameOf(host.Bridge(), Place::Printer);
+    {
+        ChangeInProgress other(name);
+        const auto before = host.Snapshot();
+        ExpectMessageBox();
+        EXPECT_FALSE(SaveAs("B"));
+        ExpectLastError(ERROR_BUSY, kAddTitle);
+        EXPECT_TRUE(host.Snapshot() == before);
+
+        other.End(); // abandoned, and its handle still open
+        EXPECT_TRUE(SaveAs("B"));
+        ExpectMessageBox(IDYES);
+        host.DevMode().Set(kCopies, i16{42});
+        EXPECT_TRUE(SaveAs("A")); // over the stored "A"
+        EXPECT_GE(windows.denials, 3);
+    }
+
+    // The holder closes the last handle between the refused making and the opening, so that opening finds
+    // none: the lock is made on the next turn.
+    std::optional<ChangeInProgress> vanishing(std::in_place, name);
+    vanishing->End();
+    std::vector<DWORD> opened; // the error of each opening, 0 where it found the lock
+    const auto open = REPLACE_IMPORT(OpenMutexW, [&](DWORD access, BOOL inherit, const wchar_t* wanted) {
+        if (opened.empty())
+            vanishing.reset();
+        HANDLE mutex = REAL_IMPORT(OpenMutexW)(access, inherit, wanted);
+        opened.push_back(mutex ? 0 : GetLastError());
+        return mutex;
+    });
+    ExpectMessageBox(IDYES);
+    host.DevMode().Set(kCopies, i16{43});
+    EXPECT_TRUE(SaveAs("B"));
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened[0], static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(messageBoxes.back().text, "Replace B?");
+
+    EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "B"}));
+    EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+    const auto copiesOf = [&](std::size_t row) {
+        const u32 number = host.StoredHeaders().at(row).nProfRegNum;
+        return ConstView(host.Values().Read(Format("QVP_%04u_Default DevMode", number)).value_or(Bytes()))
+            .Get(kCopies);
+    };
+    EXPECT_EQ(copiesOf(1), 42);
+    EXPECT_EQ(copiesOf(2), 43);
+}
+
+// Saves its own profiles, and saves one of them over again, under Windows' check.
+TEST_F(OtherPrograms, DISABLED_SaveUnderWindowsAccessCheck)
+{
+    const int side = ParentsNumber(kSide);
+    host.texts[2121] = L"Replace %s?";
+    const WindowsAccessCheck windows;
+    for (int round = 1; round <= kSavesOfEach; ++round)
+    {
+        host.DevMode().Set(kCopies, static_cast<i16>(100 * side + round));
+        EXPECT_TRUE(SaveAs(Format("%d-%d", side, round))) << round;
+    }
+    for (int round = 1; round <= kSavesOfEach / 2; ++round)
+    {
+        host.DevMode().Set(kCopies, static_cast<i16>(100 * side + 50 + round));
+        ExpectMessageBox(IDYES);
+        EXPECT_TRUE(SaveAs(Format("%d-1", side))) << round;
+    }
+    EXPECT_THAT(messageBoxes, testing::SizeIs(kSavesOfEach / 2)) << "Only the questions to replace";
+}
+
+TEST_F(OtherPrograms, TwoProcessesUnderWindowsAccessCheckKeepEachOthersSaves)
+{
+    {
+        Child first("DISABLED_SaveUnderWindowsAccessCheck", host, {{kSide, "1"}});
+        Child second("DISABLED_SaveUnderWindowsAccessCheck", host, {{kSide, "2"}});
+        for (Child* child : {&first, &second})
+        {
+            const ChildRun run = child->Finish(50000);
+            EXPECT_EQ(run.exitCode, 0U) << run.output;
+        }
+    }
+    EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+    std::map<std::string, int> copies;
+    for (const ProfileHeader& header : ListedHeaders(host))
+        copies[std::string(TextOf(header.strProfileName))] =
+            ConstView(
+                host.Values().Read(Format("QVP_%04u_Default DevMode", header.nProfRegNum)).value_or(Bytes()))
+                .Get(kCopies);
+    std::map<std::string, int> expected{{kFactory, copies[kFactory]}};
+    for (const int side : {1, 2})
+        for (int round = 1; round <= kSavesOfEach; ++round)
+            expected[Format("%d-%d", side, round)] =
+                100 * side + (round == 1 ? 50 + kSavesOfEach / 2 : round);
+    EXPECT_EQ(copies, expected);
+}
+
+// A sandboxed host, say: it may neither make the lock nor open it.
+TEST_F(OtherPrograms, AProgramThatCannotHaveTheLockIsToldSoAndWritesNothing)
+{
+    StoreProfiles({"A"});
+    const auto refuse = [](auto...) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return HANDLE(nullptr);
+    };
+    const auto create = REPLACE_IMPORT(CreateMutexW, refuse);
+    const auto open = REPLACE_IMPORT(OpenMutexW, refuse);
+    const auto before = host.Snapshot();
+    ExpectMessageBox();
+    EXPECT_FALSE(SaveAs("B"));
+    ASSERT_EQ(messageBoxes.size(), 1U);
+    EXPECT_THAT(messageBoxes[0].text, testing::HasSubstr("cannot be changed from this program"));
+    EXPECT_THAT(messageBoxes[0].text, testing::HasSubstr("Nothing has been changed."));
+    EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kAddTitle));
+    EXPECT_TRUE(host.Snapshot() == before);
+}
+
+// Opening the page on an empty store gives the list its first header; while another program's change holds
+// the lock, that waits only a moment, and the header is shown but left for the next opening to store.
+TEST_F(OtherPrograms, TheFirstHeaderIsShownButNotStoredWhileAnotherProgramHoldsTheLock)
+{
+    const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
+        return REAL_IMPORT(WaitForSingleObject)(object, ms == StoreLock::kPatienceMs ? 50 : ms);
+    });
+    {
+        ChangeInProgress other(StoreLock::NameOf(host.Bridge(), Place::Printer));
+        VisitPage([&](Dialog page) { EXPECT_EQ(page.Column(kRows), Names{kFactory}); });
+        EXPECT_FALSE(host.Values().Has("QvProfileCount"));
+        EXPECT_FALSE(host.Values().Has("QvProfileData"));
+    }
+    VisitPage([&](Dialog page) { EXPECT_EQ(page.Column(kRows), Names{kFactory}); });
+    EXPECT_EQ(host.StoredNames(), Names{kFactory});
 }
 
 } // namespace
