@@ -3,6 +3,7 @@
 #include "harness/host_test.h"
 
 #include "store/outcomes.h"
+#include "store/profile_list.h"
 #include "store/store_lock.h"
 
 #include <sddl.h>
@@ -58,15 +59,34 @@ protected:
 
 TEST_F(StoreLockTest, TidyingGivesUpWithinAMomentWhileAnotherChangeHoldsTheLock)
 {
+    const auto within = [](auto start) {
+        return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600);
+    };
     for (const Place place : {Place::Printer, Place::PerUser})
     {
         SCOPED_TRACE(static_cast<int>(place));
         const HeldElsewhere other(StoreLock::NameOf(host.Bridge(), place));
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(HeldFor(place, StoreLock::Wait::ForTidying).Error(), static_cast<DWORD>(ERROR_BUSY));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+        EXPECT_TRUE(within(start));
     }
-    EXPECT_TRUE(HeldFor(Place::Printer, StoreLock::Wait::ForTidying));
+
+    // The first header of an empty list is then kept in memory, and stored by the next look.
+    {
+        const HeldElsewhere other(StoreLock::NameOf(host.Bridge(), Place::Printer));
+        CProfilLinkFromToReg list(host.Bridge(), 1252);
+        list.Load(); // empty
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(list.AddFactoryDefaultIfEmpty());
+        EXPECT_TRUE(within(start));
+        ASSERT_EQ(list.Profiles().size(), 1U);
+        EXPECT_EQ(list.Profiles().front().nProfRegNum, 0U);
+        EXPECT_FALSE(host.Values().Has("QvProfileCount"));
+    }
+    CProfilLinkFromToReg list(host.Bridge(), 1252);
+    list.Load();
+    EXPECT_TRUE(list.AddFactoryDefaultIfEmpty());
+    EXPECT_EQ(host.Values().ReadNumber("QvProfileCount"), 1U);
 }
 
 // A sandboxed program, one whose name another has taken for an object of another kind, and one that may
