@@ -306,6 +306,11 @@ TEST_F(OtherPrograms, AProgramThatCannotHaveTheLockIsToldSoAndWritesNothing)
     EXPECT_THAT(messageBoxes[0].text, testing::HasSubstr("Nothing has been changed."));
     EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kAddTitle));
     EXPECT_TRUE(host.Snapshot() == before);
+
+    // Looking goes on without a word.
+    VisitPage([&](Dialog page) { EXPECT_EQ(page.Column(kRows), (Names{kFactory, "A"})); });
+    EXPECT_EQ(messageBoxes.size(), 1U);
+    EXPECT_TRUE(host.Snapshot() == before);
 }
 
 // Opening the page on an empty store gives the list its first header; while another program's change holds
