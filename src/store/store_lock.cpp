@@ -20,8 +20,8 @@ constexpr wchar_t kAnyoneMayWait[] = L"D:(A;;0x00100001;;;WD)S:(ML;;NW;;;LW)";
 constexpr DWORD kWaitAndRelease = SYNCHRONIZE | MUTEX_MODIFY_STATE;
 
 // Making the mutex fails where one exists, for Windows asks for all rights on it and the descriptor grants
-// none but waiting; opening fails where the last holder has just closed it. Each turn does one or the other,
-// so only that race sends a change round again, and it ends within a few turns.
+// none but waiting; opening fails where the last holder has just closed it. Only that race sends a change
+// round again, and it ends within a few turns.
 constexpr int kTurns = 8;
 
 // Kernel object names may not be longer; a cut name only makes two printers share a lock.
@@ -62,12 +62,14 @@ HANDLE OpenOrCreateLock(const std::wstring& name)
     {
         if (HANDLE mutex = CreateMutexW(&attributes, FALSE, name.c_str()))
             return mutex;
-        if (GetLastError() != ERROR_ACCESS_DENIED)
-            return nullptr; // an object of another kind under that name, or no room for objects at all
+        // Where this program may not make objects there, or not with the low label, it may still wait for a
+        // lock that another made.
+        const DWORD notMade = GetLastError();
         if (HANDLE mutex = OpenMutexW(kWaitAndRelease, FALSE, name.c_str()))
             return mutex;
-        if (GetLastError() != ERROR_FILE_NOT_FOUND)
-            return nullptr; // one that shuts this program out
+        // Otherwise an object of another kind has the name, or the lock shuts this program out.
+        if (notMade != ERROR_ACCESS_DENIED || GetLastError() != ERROR_FILE_NOT_FOUND)
+            return nullptr;
     }
     return nullptr;
 }
