@@ -82,50 +82,74 @@ TEST_F(Relink, DropsBindingsOfANamelessProfileAndOfAHiddenFactoryDefault)
     host.StoreProfile(MakeHeader("", 3));
     const ProfileHeader factory = host.StoredHeaders().at(0);
     Store({{"A", "a.exe", 0}, {"B", "b.exe", 3}});
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     ExpectStored({{"A", "a.exe", 0, factory.strProfileName, factory.strProfileInfo}});
 
     HideFactoryDefault();
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     ExpectStored({});
 }
 
-TEST_F(Relink, KeepsToThePlaceInEffect)
+TEST_F(Relink, KeepsToThePlaceThatItIsGiven)
 {
     ConnectAsClient(Place::PerUser);
     host.StoreProfile(MakeHeader("Mine", 3), {}, Place::PerUser);
     Store({{"Shared", "shared.exe", 9}});
     Store({{"Own", "own.exe", 3}}, Place::PerUser);
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::PerUser, StoreLock::Wait::ForChange);
     ExpectStored({{"Own", "own.exe", 3, "Mine", ""}}, Place::PerUser);
     ExpectStored({{"Shared", "shared.exe", 9}});
 }
 
 TEST_F(Relink, WritesNothingUnlessItCanReadBindingsAndProfiles)
 {
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     EXPECT_FALSE(host.Values().Has("QvProfileAppCount"));
 
     Store({{"Gone", "gone.exe", 9}});
     for (const char* unreadable : {"QvProfileData", "QvProfileAppCount", "QvProfileAppData"})
     {
         host.refuseRead = Named(unreadable);
-        SyncAppProfiles(host.Bridge());
+        SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     }
     ExpectStored({{"Gone", "gone.exe", 9}});
 }
 
-TEST_F(Relink, RebindingTouchesOnlyTheReplacedProfilesBindings)
+// After a change, only the bindings of what it changed move; a stale one elsewhere waits for the next relink.
+TEST_F(Relink, AChangeMovesOnlyTheBindingsOfWhatItChanged)
 {
-    Store({{"Z", "z.exe", 1}, {"Gone", "gone.exe", 9}, {"A", "a.exe", 1}});
-    RebindAppProfiles(host.Bridge(), 2, 5);
-    RebindAppProfiles(host.Bridge(), 1, 1);
-    EXPECT_THAT(host.told.writes, testing::IsEmpty());
-
-    RebindAppProfiles(host.Bridge(), 1, 4);
-    ExpectStored({{"Z", "z.exe", 4}, {"Gone", "gone.exe", 9}, {"A", "a.exe", 4}});
-    RebindAppProfiles(host.Bridge(), 4, std::nullopt);
-    ExpectStored({{"Gone", "gone.exe", 9}});
+    const Binding z{"Z", "z.exe", 1};
+    const Binding stale{"Gone", "gone.exe", 9};
+    const Binding photo = ToPhoto("P", "p.exe");
+    const Binding a{"A", "a.exe", 1};
+    const std::vector<AppProfileEntry> stored =
+        RecordsOf<AppProfileEntry>(BindingRecords({z, stale, photo, a}));
+    const std::vector<ProfileHeader> listed = {MakeHeader("Matte", 2, "Soft"), MakeHeader("New", 4, "Fresh")};
+    const struct
+    {
+        const char* what;
+        BindingMoves moves;
+        std::optional<std::vector<Binding>> expected;
+    } cases[] = {
+        {"none of theirs", {.gone = {{3, std::nullopt}}, .renamed = {7}}, std::nullopt},
+        {"followed",
+         {.gone = {{1, 4}}},
+         std::vector<Binding>{
+             {"Z", "z.exe", 4, "New", "Fresh"}, stale, photo, {"A", "a.exe", 4, "New", "Fresh"}}},
+        {"dropped", {.gone = {{1, std::nullopt}}}, std::vector<Binding>{stale, photo}},
+        {"followed to none", {.gone = {{1, 5}}}, std::vector<Binding>{stale, photo}},
+        {"renamed", {.renamed = {2}}, std::vector<Binding>{z, stale, {"P", "p.exe", 2, "Matte", "Soft"}, a}},
+    };
+    for (const auto& [what, moves, expected] : cases)
+    {
+        SCOPED_TRACE(what);
+        const std::optional<std::vector<AppProfileEntry>> moved = MovedBindings(stored, listed, moves, false);
+        ASSERT_EQ(moved.has_value(), expected.has_value());
+        if (moved)
+        {
+            EXPECT_EQ(Bytes(BytesOf(*moved).begin(), BytesOf(*moved).end()), BindingRecords(*expected));
+        }
+    }
 }
 
 } // namespace
