@@ -109,6 +109,10 @@ Status ProfileChange::Commit()
         for (const ProfileHeader& former : m_loaded)
             if (former.nProfRegNum == header.nProfRegNum && !SameText(former, header))
                 moves.renamed.insert(header.nProfRegNum);
+    // So that their bindings take the new name even where the change ends before it writes them.
+    for (const u32 number : moves.renamed)
+        if (IsBound(number) && !IsNoted(number))
+            note.push_back({number, 0});
 
     // Whatever leaves the list is noted before the list goes without it.
     Status status = note.size() == m_note.size() ? Status() : WriteNote(std::move(note));
@@ -168,10 +172,14 @@ void ProfileChange::Heal()
     const std::vector<ProfileHeader>& listed = headers->records;
     BindingMoves moves;
     for (const Pending& pending : m_note)
-        if (pending.nProfRegNum != kFactoryDefaultNumber && !IsListed(listed, pending.nProfRegNum))
+    {
+        if (IsListed(listed, pending.nProfRegNum))
+            moves.renamed.insert(pending.nProfRegNum); // its bindings may not carry its header's name yet
+        else if (pending.nProfRegNum != kFactoryDefaultNumber)
             moves.gone[pending.nProfRegNum] = pending.nSuccessor != 0 && IsListed(listed, pending.nSuccessor)
                                                   ? std::optional(pending.nSuccessor)
                                                   : std::nullopt;
+    }
     RelinkBindings(listed, moves);
     for (const auto& [number, successor] : moves.gone)
         if (!m_store.DeleteProfileValues(number))
@@ -217,7 +225,9 @@ void ProfileChange::RelinkBindings(const std::vector<ProfileHeader>& listed, con
         return;
     std::optional<std::vector<AppProfileEntry>> moved =
         MovedBindings(*stored, listed, moves, m_host.Model().Get(model::bHideFactoryDefault));
-    if (moved && WriteStoredBindings(HostValues(m_host, m_place), *moved))
+    if (!moved || std::ranges::equal(BytesOf(*moved), BytesOf(*stored)))
+        return;
+    if (WriteStoredBindings(HostValues(m_host, m_place), *moved))
         m_bindings = std::move(moved);
 }
 
