@@ -1,6 +1,11 @@
 // How the stored bindings follow the profiles.
 #include "bindings_fixture.h"
 
+#include "store/store_lock.h"
+
+#include <future>
+#include <thread>
+
 namespace qv::test
 {
 namespace
@@ -28,6 +33,28 @@ TEST_F(Relink, OpeningThePageRefreshesSortsAndDrops)
            {"BETA", "c.exe"}});
     OnPage([](Dialog) {});
     ExpectStored({{"beta", "b.exe"}, {"BETA", "c.exe"}, {"zeta", "z.exe", 2, "Photo", "Glossy", 1}});
+}
+
+// The relink only tidies, so the page's opening does not wait for another program's change.
+TEST_F(Relink, OpeningThePageLeavesTheRelinkToTheNextWhileTheStoreIsBusy)
+{
+    Store({{"Gone", "gone.exe", 9}, {"Mail", "mail.exe", 1, "Old name"}});
+    std::promise<void> held;
+    std::promise<void> done;
+    // Its change ends in the end, and a page that waited that long would relink then.
+    std::thread otherChange([&] {
+        const StoreLock lock(host.Bridge(), Place::Printer);
+        held.set_value();
+        done.get_future().wait_for(std::chrono::seconds(5));
+    });
+    held.get_future().wait();
+    OnPage([](Dialog) {});
+    ExpectStored({{"Gone", "gone.exe", 9}, {"Mail", "mail.exe", 1, "Old name"}});
+    done.set_value();
+    otherChange.join();
+
+    OnPage([](Dialog) {});
+    ExpectStored({{"Mail", "mail.exe"}});
 }
 
 TEST_F(Relink, BindingsFollowAnEditedProfile)
