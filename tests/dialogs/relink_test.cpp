@@ -87,6 +87,23 @@ TEST_F(Relink, BindingsGoWithADeletedProfile)
     });
 }
 
+// Another window of this user has switched to the printer's profiles meanwhile; this page's change goes on
+// with the user's own, and so do the bindings that it drops.
+TEST_F(Relink, ADeleteDropsTheBindingsOfItsOwnPlace)
+{
+    ConnectAsClient(Place::PerUser);
+    Store({{"Mail", "mail.exe"}});
+    Store({{"Mine", "mine.exe"}, ToPhoto("Paint", "paint.exe")}, Place::PerUser);
+    OnPage([&](Dialog page) {
+        host.UserValues().Write("QvClientProfile", Bytes{0});
+        page.SelectRow(kProfileRows, "Draft");
+        ExpectMessageBox(IDYES);
+        page.Click(kDelete);
+    });
+    ExpectStored({ToPhoto("Paint", "paint.exe")}, Place::PerUser);
+    ExpectStored({{"Mail", "mail.exe"}});
+}
+
 TEST_F(Relink, BindingsGoWithAProfileThatAddReplaces)
 {
     Store({{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe")});
