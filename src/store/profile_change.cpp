@@ -54,10 +54,10 @@ ProfileChange::ProfileChange(const Host& host, CProfilLinkFromToReg& list, const
 ProfileChange::~ProfileChange()
 {
     Guarded([&] {
-        if (!m_status)
-            return;
         if (!m_bSettled)
             TakeBack();
+        if (!m_status)
+            return; // it has written nothing
         DeleteGone();
         ClearNote();
     });
@@ -125,10 +125,14 @@ Status ProfileChange::Commit()
         return status;
     }
     m_bCommitted = true;
+    // The bindings go before the values, so that none is ever left on a number that is free again. Where
+    // they cannot, the values stay noted for the next change.
+    const bool relinked = RelinkBindings(listed, moves);
     for (const auto& [number, successor] : moves.gone)
-        m_gone.push_back(number);
-    // The bindings go before the values, so that none is ever left on a number that is free again.
-    RelinkBindings(listed, moves);
+        if (relinked)
+            m_gone.push_back(number);
+        else
+            m_leftovers.push_back({number, successor.value_or(0)});
     return status;
 }
 
@@ -180,9 +184,9 @@ void ProfileChange::Heal()
                                                   ? std::optional(pending.nSuccessor)
                                                   : std::nullopt;
     }
-    RelinkBindings(listed, moves);
+    const bool relinked = RelinkBindings(listed, moves);
     for (const auto& [number, successor] : moves.gone)
-        if (!m_store.DeleteProfileValues(number))
+        if (!relinked || !m_store.DeleteProfileValues(number))
             m_leftovers.push_back({number, successor.value_or(0)});
     ClearNote();
 }
@@ -216,19 +220,22 @@ void ProfileChange::TakeBack()
     m_list.AddFactoryDefault();
 }
 
-void ProfileChange::RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves)
+// Bindings that cannot be read cannot be moved either, and are not written over.
+bool ProfileChange::RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves)
 {
     if (moves.gone.empty() && moves.renamed.empty())
-        return;
+        return true;
     const std::optional<std::vector<AppProfileEntry>>& stored = Bindings();
     if (!stored)
-        return;
+        return true;
     std::optional<std::vector<AppProfileEntry>> moved =
         MovedBindings(*stored, listed, moves, m_host.Model().Get(model::bHideFactoryDefault));
     if (!moved || std::ranges::equal(BytesOf(*moved), BytesOf(*stored)))
-        return;
-    if (WriteStoredBindings(HostValues(m_host, m_place), *moved))
-        m_bindings = std::move(moved);
+        return true;
+    if (!WriteStoredBindings(HostValues(m_host, m_place), *moved))
+        return false;
+    m_bindings = std::move(moved);
+    return true;
 }
 
 bool ProfileChange::IsNoted(u32 number) const

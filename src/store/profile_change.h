@@ -70,7 +70,8 @@ private:
     void ClearNote();
     void TakeBack();
     void DeleteGone();
-    void RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves);
+    // False when the bindings had to change and the host refused.
+    bool RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves);
     bool IsNoted(u32 number) const;
     bool IsBound(u32 number);
     // The stored bindings, read once; nothing when they cannot be read.
