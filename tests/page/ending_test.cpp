@@ -7,6 +7,7 @@
 #include "page/page_fixture.h"
 
 #include <fstream>
+#include <set>
 
 namespace qv::test
 {
@@ -107,6 +108,28 @@ protected:
         return bound;
     }
 
+    // Numbers are given out again once nothing is left of what had them: the profile has the lowest number
+    // that no other header, no binding and no directory of the host's own has.
+    void ExpectLowestNumber(std::string_view name) const
+    {
+        std::set<u32> taken{9};
+        u32 number = 0;
+        for (const ProfileHeader& header : ListedHeaders(host))
+        {
+            if (TextOf(header.strProfileName) == name)
+                number = header.nProfRegNum;
+            else
+                taken.insert(header.nProfRegNum);
+        }
+        for (const AppProfileEntry& binding : StoredBindings())
+            if (binding.nProfRegNum != number)
+                taken.insert(binding.nProfRegNum);
+        u32 lowest = 1;
+        while (taken.contains(lowest))
+            ++lowest;
+        EXPECT_EQ(number, lowest) << name;
+    }
+
     // Profiles, and the profiles that applications are bound to.
     struct State
     {
@@ -160,6 +183,7 @@ protected:
             EXPECT_EQ(UnlistedValues(host), hostsOwn);
             EXPECT_EQ(BoundProfiles(), isBefore ? before.bound : after.bound);
             EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+            ExpectLowestNumber("Later");
             VisitPage();
         }
         ADD_FAILURE() << test << " did not come to its end";
