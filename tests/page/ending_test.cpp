@@ -221,6 +221,54 @@ private:
     }
 };
 
+// What processes that ended left, as the note that the next change finds: profile numbers, each with the
+// number that its bindings follow.
+Bytes Note(std::initializer_list<std::pair<u32, u32>> entries)
+{
+    Bytes note;
+    for (const auto& [number, successor] : entries)
+        Append(note, Join({Dword(number), Dword(successor)}));
+    return note;
+}
+
+TEST_F(Ending, TheNextChangeFinishesOnlyWhatIsNoted)
+{
+    StoreOldProfiles({"A", "B"});
+    // 3 never got its header; 4 lost its header to the replacement 2 before its bindings followed it.
+    standin::StoreProfileValue(host.Values(), 3, "HvOld", Bytes{1});
+    standin::StoreProfileValue(host.Values(), 4, "HvOld", Bytes{1});
+    BindApplications({1, 3, 4});
+    host.Values().Write("QvProfilePending", Note({{2, 0}, {3, 0}, {4, 2}, {5, 0}}));
+
+    host.DevMode().Set(kCopies, 7);
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_EQ(Profiles(), (Names{"A 11 1 old", "B 12 1 old", "C 7 2 new"}));
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+    EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));
+    EXPECT_EQ(host.StoredHeaders().at(3).nProfRegNum, 3U);
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
+// Where the note or the list cannot be read, nothing is healed, and nothing written over either.
+TEST_F(Ending, NothingIsFinishedOnAnUnreadableNoteOrList)
+{
+    StoreOldProfiles({"A"});
+    standin::StoreProfileValue(host.Values(), 3, "HvOld", Bytes{1});
+    const Bytes note = Note({{3, 0}});
+    host.Values().Write("QvProfilePending", note);
+
+    host.refuseRead = Named("QvProfilePending");
+    ExpectMessageBox(IDOK);
+    EXPECT_FALSE(SaveAs("C"));
+    host.refuseRead = {};
+    // A count that claims a header that its data lacks.
+    host.Values().WriteNumber("QvProfileCount", 2);
+    host.Values().Write("QvProfileData", Bytes{});
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_EQ(host.Values().Read("QvProfilePending"), note);
+    EXPECT_EQ(StoredValuesOf(3), (Names{"QVP_0003", "QVP_0003_HvOld"}));
+}
+
 // The changes, each in a process of its own, which the parent tells where to end.
 
 TEST_F(Ending, DISABLED_SaveOver)
