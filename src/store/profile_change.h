@@ -57,7 +57,7 @@ public:
     void DeleteValues(u32 number);
 
 private:
-    // One entry of the note.
+    // One entry of the note, "QvProfilePending", which holds as many as its size does (docs/storage.md).
     struct Pending
     {
         u32 nProfRegNum;
@@ -87,11 +87,11 @@ private:
     bool m_bCommitted = false;           // the list is stored
     std::vector<ProfileHeader> m_loaded; // the list as it was stored when the change began
     std::vector<Pending> m_note;         // as it is stored; empty when there is none
-    std::vector<Pending> m_leftovers;    // noted by a change that ended, and not finished
+    std::vector<Pending> m_leftovers;    // noted, and not finished: for the next change
     std::vector<u32> m_stored;           // numbers that StoreValues wrote
     std::map<u32, u32> m_successors;     // replaced numbers whose bindings follow a new one
     std::vector<u32> m_gone;             // after the Commit: numbers that the list no longer names
-    std::optional<std::optional<std::vector<AppProfileEntry>>> m_bindings;
+    std::optional<std::optional<std::vector<AppProfileEntry>>> m_bindings; // outer: read yet
 };
 
 } // namespace qv
