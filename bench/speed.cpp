@@ -6,6 +6,7 @@
 #include "host/resource_ids.h"
 #include "host/value_names.h"
 #include "store/store_lock.h"
+#include "store/value_store.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,17 @@ void MeasureSave(Printer& full, int rounds)
     for (int round = 0; round < 100 * rounds; ++round)
         locks.push_back(Time([&] { const StoreLock lock(Host(full.Collection()), Place::Printer); }));
     std::printf("%-8s%9.3f ms of the save: taking and releasing the store's lock once\n", "", Median(locks));
+    // As a save finds no note of a change that ended, notes its new number, and deletes the note at its end.
+    const HVPROFQVP store(Host(full.Collection()));
+    const u32 note[] = {kProfiles, 0};
+    std::vector<Milliseconds> notes;
+    for (int round = 0; round < 10 * rounds; ++round)
+        notes.push_back(Time([&] {
+            store.Values().ReadValue(value::kProfilePending);
+            std::ignore = store.Values().WriteValue(value::kProfilePending, BytesOf(note));
+            store.Values().DeleteValue(value::kDriverDataKey, value::kProfilePending);
+        }));
+    std::printf("%-8s%9.3f ms of the save: reading, writing and deleting the note once\n", "", Median(notes));
     operation(); // the floor leaves values without a profile
 }
 

@@ -18,6 +18,7 @@ namespace qv
 {
 
 class ManageProfile;
+class ProfileChange;
 
 // A host text as a message box shows it: as its narrow copy reads, except where the texts are Vietnamese,
 // which does not survive the way through its code page. Whose language counts varies by message.
@@ -200,7 +201,9 @@ private:
     // Without, such a profile ends the change with kNameTaken.
     Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values, bool replacing,
                         bool bindingsFollow, std::optional<u32>& replaced);
-    void DeleteProfilePrinterRegData(const std::string& name, std::optional<u32> number) const;
+    // Once the change has stored the list without that profile.
+    void DeleteProfilePrinterRegData(ProfileChange& change, const std::string& name,
+                                     std::optional<u32> number) const;
 
     // transfer.cpp
     class ImportRows;

@@ -146,13 +146,11 @@ Status ApiControlSetProfil::ChangeProfileHeader(const std::string& name, const P
     const u32 number = header.nProfRegNum;
     header = edited;
     header.nProfRegNum = number;
+    // The replaced profile's bindings go, and the renamed one's take its new name, before any value goes.
     if (const Status status = change.Commit(); !status)
         return status;
     if (replaced)
-    {
-        DeleteProfilePrinterRegData(newName, replaced);
-        RebindAppProfiles(m_host, *replaced, std::nullopt);
-    }
+        DeleteProfilePrinterRegData(change, newName, replaced);
     return {};
 }
 
@@ -183,10 +181,11 @@ Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names
         numbers.push_back(NumberOf(name));
         List().Remove(name.c_str());
     }
+    // The deleted profiles' bindings go with the list, before their values.
     if (const Status status = change.Commit(); !status)
         return status;
     for (std::size_t i = 0; i < names.size(); ++i)
-        DeleteProfilePrinterRegData(names[i], numbers[i]);
+        DeleteProfilePrinterRegData(change, names[i], numbers[i]);
     return {};
 }
 
@@ -266,8 +265,6 @@ Status ApiControlSetProfil::AddNewProfile(NewProfile& profile)
     if (const Status status = StoreProfile(profile.header, values, profile.replaces, false, replaced);
         !status)
         return status;
-    if (replaced)
-        SyncAppProfiles(m_host);
     if (PageWindow())
         m_pPage->ShowNewProfile(profile.header.strProfileName);
     return {};
@@ -313,30 +310,27 @@ Status ApiControlSetProfil::StoreProfile(ProfileHeader& header, std::span<const 
     if (!replaced && List().Profiles().size() >= kMaxProfiles)
         return Status(kListFull);
 
-    if (const Status status = change.StoreValues(values, header.nProfRegNum); !status)
+    if (const Status status = change.StoreValues(values, header.nProfRegNum, replaced, bindingsFollow);
+        !status)
         return status;
     List().Remove(name.c_str());
     if (!List().Add(&header, m_host.IsClientConnection()))
         return Status(ERROR_NOT_ENOUGH_MEMORY);
+    // The replaced profile's bindings follow or go with the list, before its values go.
     if (const Status status = change.Commit(); !status)
         return status;
     if (replaced)
-    {
-        DeleteProfilePrinterRegData(name, replaced);
-        // Under the same lock, so that the bindings are never left on a number that has gone.
-        RebindAppProfiles(m_host, *replaced,
-                          bindingsFollow ? std::optional(header.nProfRegNum) : std::nullopt);
-    }
+        DeleteProfilePrinterRegData(change, name, replaced);
     return {};
 }
 
 // `number` is the one that the profile had, before its header was taken out of the list.
-void ApiControlSetProfil::DeleteProfilePrinterRegData(const std::string& name,
+void ApiControlSetProfil::DeleteProfilePrinterRegData(ProfileChange& change, const std::string& name,
                                                       std::optional<u32> number) const
 {
     DebugLog("DeleteProfilePrinterRegData - %s\n", name.c_str());
     if (number)
-        Store().DeleteProfileValues(*number);
+        change.DeleteValues(*number);
     else
         DebugLog("Error - Could not find the node.\n");
 }

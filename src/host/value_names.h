@@ -12,6 +12,8 @@ inline constexpr char kPerUserKey[] = R"(SOFTWARE\Halvern Osel\%s)";
 // The profile list.
 inline constexpr char kProfileCount[] = "QvProfileCount";
 inline constexpr char kProfileData[] = "QvProfileData";
+// The numbers whose values a change is writing or deleting, while it does.
+inline constexpr char kProfilePending[] = "QvProfilePending";
 
 // A profile's value directory and its values, by profile number and value name.
 inline constexpr char kProfilePrefix[] = "QVP_";

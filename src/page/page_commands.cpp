@@ -4,7 +4,6 @@
 #include "dialogs/app_profile_dlg.h"
 #include "host/resource_ids.h"
 #include "host/text_ids.h"
-#include "store/app_profiles.h"
 #include "support/debug_log.h"
 #include "support/file.h"
 #include "support/guarded.h"
@@ -155,11 +154,9 @@ void ProfilePage::OnDelete()
     std::vector<std::string> names = m_rows.SelectedNames();
     std::erase(names, m_owner.FactoryDefaultName());
     m_owner.ReloadList();
-    const bool deleted = m_owner.DeleteProfiles(names);
+    m_owner.DeleteProfiles(names);
     RefillProfileRows();
     ClearDetails();
-    if (deleted)
-        SyncAppProfiles(m_host);
 }
 
 void ProfilePage::EditSelectedProfile()
@@ -174,8 +171,6 @@ void ProfilePage::EditSelectedProfile()
         replaced && !replaced->empty() ? m_rows.FindProfileRow(*replaced) : std::nullopt;
     RefillProfileRows();
     m_rows.SelectAndShow(gone && *gone < *row ? *row - 1 : *row);
-    if (!m_owner.List().IsReadOnly())
-        SyncAppProfiles(m_host);
 }
 
 void ProfilePage::OnImport()

@@ -88,7 +88,8 @@ bool ProfilePage::OnInit()
         HideDlgItem(m_hDlg, RenewHotKeys);
     if (m_owner.GetConnection().isClient && !m_host.Model().Get(model::bBindingsOnClient))
         DisableDlgItem(m_hDlg, Bindings);
-    SyncAppProfiles(m_host);
+    // Only tidying, which the next opening does when another program holds the store now.
+    SyncAppProfiles(m_host, m_owner.List().StorePlace(), StoreLock::Wait::ForTidying);
     UpdateSheetKeepingBooklet();
     if (!hasSummary)
         return false;

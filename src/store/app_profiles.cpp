@@ -3,8 +3,7 @@
 
 #include "host/model_info.h"
 #include "host/value_names.h"
-#include "store/store_lock.h"
-#include "store/value_store.h"
+#include "store/profile_list.h"
 
 namespace qv
 {
@@ -83,58 +82,74 @@ void BindToProfile(AppProfileEntry& entry, const ProfileHeader& profile)
     entry.nProfRegNum = profile.nProfRegNum;
 }
 
-void SyncAppProfiles(const Host& host)
+std::optional<std::vector<AppProfileEntry>> ReadStoredBindings(const HostValues& values)
 {
-    const Place place = PlaceOfProfiles(host, UsesSharedProfiles(host));
-    const StoreLock lock(host, place);
+    auto stored = kStoredBindings.Read<AppProfileEntry>(values);
+    if (!stored || stored->damaged)
+        return std::nullopt;
+    return std::move(stored->records);
+}
+
+bool WriteStoredBindings(const HostValues& values, const std::vector<AppProfileEntry>& entries)
+{
+    return kStoredBindings.Write(values, entries);
+}
+
+std::optional<std::vector<AppProfileEntry>> MovedBindings(const std::vector<AppProfileEntry>& stored,
+                                                          const std::vector<ProfileHeader>& listed,
+                                                          const BindingMoves& moves, bool hideFactoryDefault)
+{
+    const auto isAffected = [&](const AppProfileEntry& entry) {
+        return moves.gone.contains(entry.nProfRegNum) || moves.renamed.contains(entry.nProfRegNum);
+    };
+    if (std::none_of(stored.begin(), stored.end(), isAffected))
+        return std::nullopt;
+    std::vector<AppProfileEntry> moved;
+    for (AppProfileEntry entry : stored)
+    {
+        if (isAffected(entry))
+        {
+            if (const auto gone = moves.gone.find(entry.nProfRegNum); gone != moves.gone.end())
+            {
+                if (!gone->second)
+                    continue;
+                entry.nProfRegNum = *gone->second;
+            }
+            const ProfileHeader* profile = FindNamedProfile(listed, entry.nProfRegNum);
+            if (!profile || (hideFactoryDefault && entry.nProfRegNum == kFactoryDefaultNumber))
+                continue;
+            BindToProfile(entry, *profile);
+        }
+        moved.push_back(entry);
+    }
+    return moved;
+}
+
+void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait)
+{
+    const StoreLock lock(host, place, wait);
     if (!lock.Held())
         return;
     const HostValues values(host, place);
-    const std::optional<AppProfileList> stored = AppProfileList::LoadAppProfilesFrom(values);
-    if (!stored || stored->Entries().empty())
+    const std::optional<std::vector<AppProfileEntry>> stored = ReadStoredBindings(values);
+    if (!stored || stored->empty())
         return;
-    const std::vector<ProfileHeader> profiles = HVPROFQVP(host).ReadProfileHeaders();
-    if (profiles.empty())
+    const std::optional<ListContents<ProfileHeader>> profiles = kStoredProfiles.Read<ProfileHeader>(values);
+    if (!profiles || profiles->records.empty())
         return;
 
     const bool hideFactoryDefault = host.Model().Get(model::bHideFactoryDefault);
     AppProfileList kept;
-    for (AppProfileEntry entry : stored->Entries())
+    for (AppProfileEntry entry : *stored)
     {
-        const ProfileHeader* profile = FindNamedProfile(profiles, entry.nProfRegNum);
+        const ProfileHeader* profile = FindNamedProfile(profiles->records, entry.nProfRegNum);
         if (!profile || (hideFactoryDefault && entry.nProfRegNum == kFactoryDefaultNumber))
             continue;
         BindToProfile(entry, *profile);
         kept.InsertAppProfile(entry);
     }
-    kept.SaveAppProfiles(values);
-}
-
-void RebindAppProfiles(const Host& host, u32 oldNumber, std::optional<u32> newNumber)
-{
-    const Place place = PlaceOfProfiles(host, UsesSharedProfiles(host));
-    const StoreLock lock(host, place);
-    if (!lock.Held())
-        return;
-    const HostValues values(host, place);
-    auto stored = kStoredBindings.Read<AppProfileEntry>(values);
-    std::vector<AppProfileEntry> entries =
-        stored ? std::move(stored->records) : std::vector<AppProfileEntry>();
-    const auto isAffected = [&](const AppProfileEntry& entry) { return entry.nProfRegNum == oldNumber; };
-    if (newNumber == oldNumber || std::none_of(entries.begin(), entries.end(), isAffected))
-        return;
-
-    if (newNumber)
-    {
-        for (AppProfileEntry& entry : entries)
-            if (isAffected(entry))
-                entry.nProfRegNum = *newNumber;
-    }
-    else
-    {
-        std::erase_if(entries, isAffected);
-    }
-    kStoredBindings.Write(values, entries);
+    if (!std::ranges::equal(BytesOf(kept.Entries()), BytesOf(*stored)))
+        kept.SaveAppProfiles(values);
 }
 
 } // namespace qv

@@ -4,6 +4,10 @@
 
 #include "host/records.h"
 #include "store/place.h"
+#include "store/store_lock.h"
+
+#include <map>
+#include <set>
 
 namespace qv
 {
@@ -33,12 +37,32 @@ private:
 // Points the binding at the profile, and copies that profile's name and comment.
 void BindToProfile(AppProfileEntry& entry, const ProfileHeader& profile);
 
-// Re-links the stored bindings to the stored profiles by number: each takes its profile's present name and
-// comment, and one without a profile is dropped. Writes nothing when either list is missing or unreadable.
-void SyncAppProfiles(const Host& host);
+// What a change of the profiles did, as far as their bindings care.
+struct BindingMoves
+{
+    // Numbers that left the list, each with the number that its bindings follow, or none: they are dropped.
+    std::map<u32, std::optional<u32>> gone;
+    // Listed numbers whose name or comment changed.
+    std::set<u32> renamed;
+};
 
-// For a profile that was replaced: its bindings take the new number, or without one are dropped. Nothing
-// else changes, and nothing is written when no binding had the old number.
-void RebindAppProfiles(const Host& host, u32 oldNumber, std::optional<u32> newNumber);
+// The stored bindings in that place as they are stored, with the numbers that they name. Nothing when they
+// exist but cannot be read.
+std::optional<std::vector<AppProfileEntry>> ReadStoredBindings(const HostValues& values);
+
+// False when the host refuses; the stored count and data then still agree.
+bool WriteStoredBindings(const HostValues& values, const std::vector<AppProfileEntry>& entries);
+
+// The bindings after a change: those of a gone number take its successor or go, those of that or a renamed
+// number take the name and comment of their profile in `listed`, and the others stay as they are. Nothing
+// when no binding is affected.
+std::optional<std::vector<AppProfileEntry>> MovedBindings(const std::vector<AppProfileEntry>& stored,
+                                                          const std::vector<ProfileHeader>& listed,
+                                                          const BindingMoves& moves, bool hideFactoryDefault);
+
+// Re-links the stored bindings of that place to its stored profiles by number: each takes its profile's
+// present name and comment, and one without a profile is dropped. Writes nothing when either list is missing
+// or unreadable, when nothing changes, or when the store's lock is not had within `wait`.
+void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // One change of a printer's stored profiles, made so that other processes and a sudden end leave them whole.
 #pragma once
 
+#include "store/app_profiles.h"
 #include "store/profile_list.h"
 #include "store/store_lock.h"
 #include "store/value_store.h"
@@ -12,21 +13,29 @@ namespace qv
 // takes the store's lock, works on the list as it is stored at that moment, and writes in an order that
 // leaves the old profiles or the new ones whole after every single write:
 //
-//   1. a new profile's values, under a number that neither the list nor a stored directory uses;
-//   2. the list (whose own two values are written in an order that readers see whole, see CountedList);
-//   3. only then the values of the profiles that the list no longer names.
+//   1. the note, "QvProfilePending": the numbers whose values the change is about to write or delete;
+//   2. a new profile's values, under a number that neither the list, a stored directory nor a binding uses;
+//   3. the list (whose own two values are written in an order that readers see whole, see CountedList);
+//   4. the bindings of the profiles that the list no longer names, or whose header changed;
+//   5. only then the values of the profiles that the list no longer names;
+//   6. the note, cleared.
 //
-// Nothing is ever written over a stored profile's values. A process that ends half-way leaves at most a
-// directory that no header names, whose number is not given out again.
+// Nothing is ever written over a stored profile's values. A process that ends half-way leaves at most values
+// whose number is noted, and the next change finishes its work before its own: a noted number that no header
+// names loses its bindings, its values and then its directory; one that a header names is kept. A number
+// that was never noted, such as a directory that a host wrote itself, is never touched.
 //
-// The lock is held for the life of the object, which therefore never spans a dialog or a message box.
+// The lock, the list, the values and the bindings are all of the list's place. The lock is held for the life
+// of the object, which therefore never spans a dialog or a message box.
 class ProfileChange : Pinned
 {
 public:
-    // Takes the lock and loads the list anew; an empty list gets the factory default's header. `list` and
-    // `store` are bound to the printer of `host`, and to one place.
+    // Takes the lock, loads the list anew and finishes what a change that ended left; an empty list gets the
+    // factory default's header. `list` and `store` are bound to the printer of `host`, and to one place.
     ProfileChange(const Host& host, CProfilLinkFromToReg& list, const HVPROFQVP& store);
     // Without a Commit, the values that it stored are taken back and the list is loaded as it is stored.
+    // After one, the values of the profiles that the list no longer names are deleted, as far as DeleteValues
+    // has not deleted them yet. The note is cleared last.
     ~ProfileChange();
 
     // Whether the change may go on. It may not when another process kept the lock for too long, when the
@@ -34,22 +43,55 @@ public:
     // then.
     const Status& Begun() const { return m_status; }
 
-    // Stores a new profile's values under a number that neither the list nor a stored directory uses, and
-    // gives that number. The list does not name it yet.
-    Status StoreValues(std::span<const ProfileValue> values, u32& number);
-    // Writes the list as it is now in memory. After a failure the list is loaded as it is stored, and the
-    // values that StoreValues wrote are taken back.
+    // Stores a new profile's values under a number that neither the list, a stored directory nor a stored
+    // binding uses, and gives that number. The list does not name it yet. A profile that the new one is to
+    // replace may be named, so that the note of both is written once; `bindingsFollow` moves its bindings to
+    // the new number, where they are otherwise dropped.
+    Status StoreValues(std::span<const ProfileValue> values, u32& number, std::optional<u32> replaces = {},
+                       bool bindingsFollow = false);
+    // Writes the list as it is now in memory, and then the bindings of what it changed. After a failure the
+    // list is loaded as it is stored, and the values that StoreValues wrote are taken back.
     Status Commit();
+    // After a Commit: deletes the values of a profile that the stored list no longer names. Any other number
+    // is left alone.
+    void DeleteValues(u32 number);
 
 private:
-    void TakeBack();
+    // One entry of the note, "QvProfilePending", which holds as many as its size does (docs/storage.md).
+    struct Pending
+    {
+        u32 nProfRegNum;
+        u32 nSuccessor; // a listed number that the bindings of this one follow once it is gone; 0: none
+    };
+    static_assert(sizeof(Pending) == 8);
 
+    void Heal();
+    Status WriteNote(std::vector<Pending> note);
+    void ClearNote();
+    void TakeBack();
+    void DeleteGone();
+    // False when the bindings had to change and the host refused.
+    bool RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves);
+    bool IsNoted(u32 number) const;
+    bool IsBound(u32 number);
+    // The stored bindings, read once; nothing when they cannot be read.
+    const std::optional<std::vector<AppProfileEntry>>& Bindings();
+
+    Host m_host;
     CProfilLinkFromToReg& m_list;
     const HVPROFQVP& m_store;
+    Place m_place;
     StoreLock m_lock;
     Status m_status;
-    bool m_bSettled = false;   // committed, or taken back
-    std::vector<u32> m_stored; // numbers that StoreValues wrote, and no stored header names yet
+    bool m_bSettled = false;             // committed, or taken back
+    bool m_bCommitted = false;           // the list is stored
+    std::vector<ProfileHeader> m_loaded; // the list as it was stored when the change began
+    std::vector<Pending> m_note;         // as it is stored; empty when there is none
+    std::vector<Pending> m_leftovers;    // noted, and not finished: for the next change
+    std::vector<u32> m_stored;           // numbers that StoreValues wrote
+    std::map<u32, u32> m_successors;     // replaced numbers whose bindings follow a new one
+    std::vector<u32> m_gone;             // after the Commit: numbers that the list no longer names
+    std::optional<std::optional<std::vector<AppProfileEntry>>> m_bindings; // outer: read yet
 };
 
 } // namespace qv

@@ -198,17 +198,21 @@ bool HVPROFQVP::HasDirectory(u32 number) const
     return Values().GetValueSize(DirectoryName(number).c_str()) != 0;
 }
 
-void HVPROFQVP::DeleteProfileValues(u32 number) const
+bool HVPROFQVP::DeleteProfileValues(u32 number) const
 {
-    DeleteProfileValues(number, EnumProfileRegValue(number).value_or(Directory()));
+    const std::optional<Directory> directory = EnumProfileRegValue(number);
+    return directory && DeleteProfileValues(number, *directory);
 }
 
 // The directory goes last, so that whatever a process that ends half-way leaves behind is still listed.
-void HVPROFQVP::DeleteProfileValues(u32 number, const Directory& directory) const
+bool HVPROFQVP::DeleteProfileValues(u32 number, const Directory& directory) const
 {
+    // A host may call a value that is not there a refusal, and a change that ended may have deleted it.
     for (const ProfileValueHeader& entry : directory)
-        DeleteData(number, TextOf(entry.strValueName));
-    Values().DeleteValue(value::kDriverDataKey, DirectoryName(number).c_str());
+        if (!DeleteData(number, TextOf(entry.strValueName)) &&
+            DataSize(number, TextOf(entry.strValueName)) != 0)
+            return false;
+    return Values().DeleteValue(value::kDriverDataKey, DirectoryName(number).c_str());
 }
 
 bool HVPROFQVP::KeepsInFiles(u32 number) const
@@ -229,13 +233,13 @@ Status HVPROFQVP::WriteData(u32 number, const ProfileValue& value) const
                                 : Values().WriteValue(storedName.c_str(), value.data, value.type);
 }
 
-void HVPROFQVP::DeleteData(u32 number, std::string_view name) const
+bool HVPROFQVP::DeleteData(u32 number, std::string_view name) const
 {
     const std::string storedName = StoredName(number, name);
-    if (KeepsInFiles(number))
-        Files().Delete(storedName);
-    else
-        Values().DeleteValue(value::kDriverDataKey, storedName.c_str());
+    if (!KeepsInFiles(number))
+        return Values().DeleteValue(value::kDriverDataKey, storedName.c_str());
+    Files().Delete(storedName);
+    return true;
 }
 
 } // namespace qv

@@ -59,7 +59,9 @@ public:
     // Whether the number has a directory. Such a number is not given to a new profile, even when no header
     // names it: its values may be what a process left that ended in the middle of a change.
     bool HasDirectory(u32 number) const;
-    void DeleteProfileValues(u32 number) const;
+    // Its values, then its directory. False, with the directory kept, when the directory cannot be read or a
+    // deletion is refused.
+    bool DeleteProfileValues(u32 number) const;
 
     // The device mode stored for profile 0, else the printer's default one; empty when there is neither. It
     // is read once, and not refreshed. Being stored data, it may be unsound.
@@ -73,11 +75,11 @@ private:
     std::optional<std::vector<ProfileValueHeader>> ReadDirectory(u32 number) const;
     std::optional<std::vector<ProfileValueHeader>> ReadDirectory(u32 number,
                                                                  const PrinterValues::Lease& printer) const;
-    void DeleteProfileValues(u32 number, const std::vector<ProfileValueHeader>& directory) const;
+    bool DeleteProfileValues(u32 number, const std::vector<ProfileValueHeader>& directory) const;
     bool KeepsInFiles(u32 number) const;
     u32 DataSize(u32 number, std::string_view name) const;
     Status WriteData(u32 number, const ProfileValue& value) const;
-    void DeleteData(u32 number, std::string_view name) const;
+    bool DeleteData(u32 number, std::string_view name) const;
     u32 FindDefaultDevModeSize() const;
     Bytes ReadFactoryDefaultDevMode();
 

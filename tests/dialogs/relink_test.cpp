@@ -1,6 +1,11 @@
 // How the stored bindings follow the profiles.
 #include "bindings_fixture.h"
 
+#include "store/store_lock.h"
+
+#include <future>
+#include <thread>
+
 namespace qv::test
 {
 namespace
@@ -28,6 +33,28 @@ TEST_F(Relink, OpeningThePageRefreshesSortsAndDrops)
            {"BETA", "c.exe"}});
     OnPage([](Dialog) {});
     ExpectStored({{"beta", "b.exe"}, {"BETA", "c.exe"}, {"zeta", "z.exe", 2, "Photo", "Glossy", 1}});
+}
+
+// The relink only tidies, so the page's opening does not wait for another program's change.
+TEST_F(Relink, OpeningThePageLeavesTheRelinkToTheNextWhileTheStoreIsBusy)
+{
+    Store({{"Gone", "gone.exe", 9}, {"Mail", "mail.exe", 1, "Old name"}});
+    std::promise<void> held;
+    std::promise<void> done;
+    // Its change ends in the end, and a page that waited that long would relink then.
+    std::thread otherChange([&] {
+        const StoreLock lock(host.Bridge(), Place::Printer);
+        held.set_value();
+        done.get_future().wait_for(std::chrono::seconds(5));
+    });
+    held.get_future().wait();
+    OnPage([](Dialog) {});
+    ExpectStored({{"Gone", "gone.exe", 9}, {"Mail", "mail.exe", 1, "Old name"}});
+    done.set_value();
+    otherChange.join();
+
+    OnPage([](Dialog) {});
+    ExpectStored({{"Mail", "mail.exe"}});
 }
 
 TEST_F(Relink, BindingsFollowAnEditedProfile)
@@ -60,6 +87,23 @@ TEST_F(Relink, BindingsGoWithADeletedProfile)
     });
 }
 
+// Another window of this user has switched to the printer's profiles meanwhile; this page's change goes on
+// with the user's own, and so do the bindings that it drops.
+TEST_F(Relink, ADeleteDropsTheBindingsOfItsOwnPlace)
+{
+    ConnectAsClient(Place::PerUser);
+    Store({{"Mail", "mail.exe"}});
+    Store({{"Mine", "mine.exe"}, ToPhoto("Paint", "paint.exe")}, Place::PerUser);
+    OnPage([&](Dialog page) {
+        host.UserValues().Write("QvClientProfile", Bytes{0});
+        page.SelectRow(kProfileRows, "Draft");
+        ExpectMessageBox(IDYES);
+        page.Click(kDelete);
+    });
+    ExpectStored({ToPhoto("Paint", "paint.exe")}, Place::PerUser);
+    ExpectStored({{"Mail", "mail.exe"}});
+}
+
 TEST_F(Relink, BindingsGoWithAProfileThatAddReplaces)
 {
     Store({{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe")});
@@ -82,50 +126,74 @@ TEST_F(Relink, DropsBindingsOfANamelessProfileAndOfAHiddenFactoryDefault)
     host.StoreProfile(MakeHeader("", 3));
     const ProfileHeader factory = host.StoredHeaders().at(0);
     Store({{"A", "a.exe", 0}, {"B", "b.exe", 3}});
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     ExpectStored({{"A", "a.exe", 0, factory.strProfileName, factory.strProfileInfo}});
 
     HideFactoryDefault();
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     ExpectStored({});
 }
 
-TEST_F(Relink, KeepsToThePlaceInEffect)
+TEST_F(Relink, KeepsToThePlaceThatItIsGiven)
 {
     ConnectAsClient(Place::PerUser);
     host.StoreProfile(MakeHeader("Mine", 3), {}, Place::PerUser);
     Store({{"Shared", "shared.exe", 9}});
     Store({{"Own", "own.exe", 3}}, Place::PerUser);
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::PerUser, StoreLock::Wait::ForChange);
     ExpectStored({{"Own", "own.exe", 3, "Mine", ""}}, Place::PerUser);
     ExpectStored({{"Shared", "shared.exe", 9}});
 }
 
 TEST_F(Relink, WritesNothingUnlessItCanReadBindingsAndProfiles)
 {
-    SyncAppProfiles(host.Bridge());
+    SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     EXPECT_FALSE(host.Values().Has("QvProfileAppCount"));
 
     Store({{"Gone", "gone.exe", 9}});
     for (const char* unreadable : {"QvProfileData", "QvProfileAppCount", "QvProfileAppData"})
     {
         host.refuseRead = Named(unreadable);
-        SyncAppProfiles(host.Bridge());
+        SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     }
     ExpectStored({{"Gone", "gone.exe", 9}});
 }
 
-TEST_F(Relink, RebindingTouchesOnlyTheReplacedProfilesBindings)
+// After a change, only the bindings of what it changed move; a stale one elsewhere waits for the next relink.
+TEST_F(Relink, AChangeMovesOnlyTheBindingsOfWhatItChanged)
 {
-    Store({{"Z", "z.exe", 1}, {"Gone", "gone.exe", 9}, {"A", "a.exe", 1}});
-    RebindAppProfiles(host.Bridge(), 2, 5);
-    RebindAppProfiles(host.Bridge(), 1, 1);
-    EXPECT_THAT(host.told.writes, testing::IsEmpty());
-
-    RebindAppProfiles(host.Bridge(), 1, 4);
-    ExpectStored({{"Z", "z.exe", 4}, {"Gone", "gone.exe", 9}, {"A", "a.exe", 4}});
-    RebindAppProfiles(host.Bridge(), 4, std::nullopt);
-    ExpectStored({{"Gone", "gone.exe", 9}});
+    const Binding z{"Z", "z.exe", 1};
+    const Binding stale{"Gone", "gone.exe", 9};
+    const Binding photo = ToPhoto("P", "p.exe");
+    const Binding a{"A", "a.exe", 1};
+    const std::vector<AppProfileEntry> stored =
+        RecordsOf<AppProfileEntry>(BindingRecords({z, stale, photo, a}));
+    const std::vector<ProfileHeader> listed = {MakeHeader("Matte", 2, "Soft"), MakeHeader("New", 4, "Fresh")};
+    const struct
+    {
+        const char* what;
+        BindingMoves moves;
+        std::optional<std::vector<Binding>> expected;
+    } cases[] = {
+        {"none of theirs", {.gone = {{3, std::nullopt}}, .renamed = {7}}, std::nullopt},
+        {"followed",
+         {.gone = {{1, 4}}},
+         std::vector<Binding>{
+             {"Z", "z.exe", 4, "New", "Fresh"}, stale, photo, {"A", "a.exe", 4, "New", "Fresh"}}},
+        {"dropped", {.gone = {{1, std::nullopt}}}, std::vector<Binding>{stale, photo}},
+        {"followed to none", {.gone = {{1, 5}}}, std::vector<Binding>{stale, photo}},
+        {"renamed", {.renamed = {2}}, std::vector<Binding>{z, stale, {"P", "p.exe", 2, "Matte", "Soft"}, a}},
+    };
+    for (const auto& [what, moves, expected] : cases)
+    {
+        SCOPED_TRACE(what);
+        const std::optional<std::vector<AppProfileEntry>> moved = MovedBindings(stored, listed, moves, false);
+        ASSERT_EQ(moved.has_value(), expected.has_value());
+        if (moved)
+        {
+            EXPECT_EQ(Bytes(BytesOf(*moved).begin(), BytesOf(*moved).end()), BindingRecords(*expected));
+        }
+    }
 }
 
 } // namespace

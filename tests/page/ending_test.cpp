@@ -1,11 +1,13 @@
 // A process that ends in the middle of a change to the profiles, just before each of its writes in turn,
-// leaves every listed profile whole: as it was before the change, or as the change made it.
+// leaves every listed profile whole: as it was before the change, or as the change made it. The next change
+// finishes what it left: no values of a profile that is gone, and no binding of one.
 #include "harness/handmade_file.h"
 #include "harness/second_process.h"
 #include "harness/stored_profiles.h"
 #include "page/page_fixture.h"
 
 #include <fstream>
+#include <set>
 
 namespace qv::test
 {
@@ -37,6 +39,8 @@ protected:
         {
             host.Values().Write("HvMark", Bytes{2});
             host.Values().Write("HvNew", Bytes{1});
+            // What a host stored itself, under a number that no header names: no change of ours touches it.
+            standin::StoreProfileValue(host.Values(), 9, "HvHost", Bytes{1});
         }
     }
 
@@ -88,13 +92,64 @@ protected:
         return profiles;
     }
 
-    // Runs the child test once for each of its writes, ending it just before that write, and once more to its
-    // end. After an end the listed profiles are whole and either `before` or `after`, and the page opens and
-    // saves. After the run to the end they are `after`, and no values are left of a profile that is gone.
-    void EndAtEachWrite(const std::string& test, Names before, Names after)
+    // Each stored binding as the name of the listed profile with its number, or "unlisted" and the number.
+    // Sorted.
+    Names BoundProfiles() const
     {
-        std::ranges::sort(before);
-        std::ranges::sort(after);
+        const std::vector<ProfileHeader> listed = ListedHeaders(host);
+        Names bound;
+        for (const AppProfileEntry& binding : StoredBindings())
+        {
+            const auto profile = std::ranges::find(listed, binding.nProfRegNum, &ProfileHeader::nProfRegNum);
+            bound.push_back(profile == listed.end() ? Format("unlisted %u", binding.nProfRegNum)
+                                                    : std::string(TextOf(profile->strProfileName)));
+        }
+        std::ranges::sort(bound);
+        return bound;
+    }
+
+    // Numbers are given out again once nothing is left of what had them: the profile has the lowest number
+    // that no other header, no binding and no directory of the host's own has.
+    void ExpectLowestNumber(std::string_view name) const
+    {
+        std::set<u32> taken{9};
+        u32 number = 0;
+        for (const ProfileHeader& header : ListedHeaders(host))
+        {
+            if (TextOf(header.strProfileName) == name)
+                number = header.nProfRegNum;
+            else
+                taken.insert(header.nProfRegNum);
+        }
+        for (const AppProfileEntry& binding : StoredBindings())
+            if (binding.nProfRegNum != number)
+                taken.insert(binding.nProfRegNum);
+        u32 lowest = 1;
+        while (taken.contains(lowest))
+            ++lowest;
+        EXPECT_EQ(number, lowest) << name;
+    }
+
+    // Profiles, and the profiles that applications are bound to.
+    struct State
+    {
+        Names profiles;
+        Names bound;
+    };
+
+    // Runs the child test once for each of its writes, ending it just before that write, and once more to its
+    // end. After an end the listed profiles are whole and either those `before` or those `after`. The next
+    // change, a save without the page, then leaves nothing of what is gone, and the bindings of that state,
+    // none of them on the new profile's number; the page opens. After the run to the end the profiles are
+    // `after`. Through all of it the host's own values stay.
+    void EndAtEachWrite(const std::string& test, State before, State after)
+    {
+        for (State* state : {&before, &after})
+        {
+            std::ranges::sort(state->profiles);
+            std::ranges::sort(state->bound);
+        }
+        const Names hostsOwn{"QVP_0009", "QVP_0009_HvHost"};
         const auto stored = KeepValues();
         for (int k = 1; k <= kMostWrites; ++k)
         {
@@ -105,26 +160,31 @@ protected:
             {
                 ASSERT_EQ(run.exitCode, 0U) << run.output;
                 EXPECT_GT(k, 1) << "The change wrote nothing";
-                EXPECT_EQ(Profiles(), after);
+                EXPECT_EQ(Profiles(), after.profiles);
+                EXPECT_EQ(BoundProfiles(), after.bound);
                 EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
-                EXPECT_THAT(UnlistedValues(host), IsEmpty());
+                EXPECT_EQ(UnlistedValues(host), hostsOwn);
+                EXPECT_FALSE(host.Values().Has("QvProfilePending"));
                 return;
             }
 
             const Names left = Profiles();
-            EXPECT_TRUE(left == before || left == after) << testing::PrintToString(left);
+            const bool isBefore = left == before.profiles;
+            EXPECT_TRUE(isBefore || left == after.profiles) << testing::PrintToString(left);
             EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
 
-            OnPage([&](Dialog page) {
-                ExpectHeader("Later");
-                page.Click(kAdd);
-                page.Click(IDCANCEL);
-            });
+            // Without the page, whose opening would relink the bindings first.
+            EXPECT_TRUE(SaveAs("Later"));
             Names later = left;
             later.push_back(Format("Later %d 2 new", host.DevMode().Get(kCopies)));
             std::ranges::sort(later);
             EXPECT_EQ(Profiles(), later);
             EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+            EXPECT_EQ(UnlistedValues(host), hostsOwn);
+            EXPECT_EQ(BoundProfiles(), isBefore ? before.bound : after.bound);
+            EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+            ExpectLowestNumber("Later");
+            VisitPage();
         }
         ADD_FAILURE() << test << " did not come to its end";
     }
@@ -160,6 +220,54 @@ private:
             host.Values(where.first).Write(where.second, value.data, value.type);
     }
 };
+
+// What processes that ended left, as the note that the next change finds: profile numbers, each with the
+// number that its bindings follow.
+Bytes Note(std::initializer_list<std::pair<u32, u32>> entries)
+{
+    Bytes note;
+    for (const auto& [number, successor] : entries)
+        Append(note, Join({Dword(number), Dword(successor)}));
+    return note;
+}
+
+TEST_F(Ending, TheNextChangeFinishesOnlyWhatIsNoted)
+{
+    StoreOldProfiles({"A", "B"});
+    // 3 never got its header; 4 lost its header to the replacement 2 before its bindings followed it.
+    standin::StoreProfileValue(host.Values(), 3, "HvOld", Bytes{1});
+    standin::StoreProfileValue(host.Values(), 4, "HvOld", Bytes{1});
+    BindApplications({1, 3, 4});
+    host.Values().Write("QvProfilePending", Note({{2, 0}, {3, 0}, {4, 2}, {5, 0}}));
+
+    host.DevMode().Set(kCopies, 7);
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_EQ(Profiles(), (Names{"A 11 1 old", "B 12 1 old", "C 7 2 new"}));
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+    EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));
+    EXPECT_EQ(host.StoredHeaders().at(3).nProfRegNum, 3U);
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
+// Where the note or the list cannot be read, nothing is healed, and nothing written over either.
+TEST_F(Ending, NothingIsFinishedOnAnUnreadableNoteOrList)
+{
+    StoreOldProfiles({"A"});
+    standin::StoreProfileValue(host.Values(), 3, "HvOld", Bytes{1});
+    const Bytes note = Note({{3, 0}});
+    host.Values().Write("QvProfilePending", note);
+
+    host.refuseRead = Named("QvProfilePending");
+    ExpectMessageBox(IDOK);
+    EXPECT_FALSE(SaveAs("C"));
+    host.refuseRead = {};
+    // A count that claims a header that its data lacks.
+    host.Values().WriteNumber("QvProfileCount", 2);
+    host.Values().Write("QvProfileData", Bytes{});
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_EQ(host.Values().Read("QvProfilePending"), note);
+    EXPECT_EQ(StoredValuesOf(3), (Names{"QVP_0003", "QVP_0003_HvOld"}));
+}
 
 // The changes, each in a process of its own, which the parent tells where to end.
 
@@ -213,36 +321,44 @@ TEST_F(Ending, ASaveOverAnotherLeavesTheOldProfileOrTheNewOne)
 {
     StoreOldProfiles({"A", "B"});
     BindApplications({1, 2});
-    EndAtEachWrite("DISABLED_SaveOver", {"A 11 1 old", "B 12 1 old"}, {"A 7 2 new", "B 12 1 old"});
+    EndAtEachWrite("DISABLED_SaveOver", {{"A 11 1 old", "B 12 1 old"}, {"A", "B"}},
+                   {{"A 7 2 new", "B 12 1 old"}, {"B"}});
 }
 
 TEST_F(Ending, AnImportThatReplacesLeavesTheOldProfileOrTheNewOne)
 {
     StoreOldProfiles({"A", "B"});
+    BindApplications({1, 2});
     const Bytes contents = Join({Header(1, "Sample Color", 0x0100),
                                  FileRecord({.name = "A",
                                              .numbers = Number(11, 5),
                                              .values = Join({Value("HvMark", {2}), Value("HvNew", {1})})})});
     std::ofstream(file, std::ios::binary) << std::string(contents.begin(), contents.end());
-    EndAtEachWrite("DISABLED_ImportOver", {"A 11 1 old", "B 12 1 old"}, {"A 5 2 new", "B 12 1 old"});
+    EndAtEachWrite("DISABLED_ImportOver", {{"A 11 1 old", "B 12 1 old"}, {"A", "B"}},
+                   {{"A 5 2 new", "B 12 1 old"}, {"A", "B"}});
 }
 
 TEST_F(Ending, ARenameOntoAnotherNameLeavesTheOldListOrTheNewOne)
 {
     StoreOldProfiles({"A", "B", "C"});
-    EndAtEachWrite("DISABLED_RenameOver", {"A 11 1 old", "B 12 1 old", "C 13 1 old"},
-                   {"A 13 1 old", "B 12 1 old"});
+    BindApplications({1, 2, 3});
+    EndAtEachWrite("DISABLED_RenameOver", {{"A 11 1 old", "B 12 1 old", "C 13 1 old"}, {"A", "B", "C"}},
+                   {{"A 13 1 old", "B 12 1 old"}, {"A", "B"}});
 }
 
 TEST_F(Ending, ADeleteLeavesTheOldListOrTheNewOne)
 {
     StoreOldProfiles({"A", "B", "C"});
-    EndAtEachWrite("DISABLED_Delete", {"A 11 1 old", "B 12 1 old", "C 13 1 old"}, {"B 12 1 old"});
+    BindApplications({1, 2, 3});
+    EndAtEachWrite("DISABLED_Delete", {{"A 11 1 old", "B 12 1 old", "C 13 1 old"}, {"A", "B", "C"}},
+                   {{"B 12 1 old"}, {"B"}});
 }
 
+// A binding that names no profile keeps its number from a new one.
 TEST_F(Ending, AFirstSaveLeavesNoProfileOrAWholeOne)
 {
-    EndAtEachWrite("DISABLED_FirstSave", {}, {"First 7 2 new"});
+    BindApplications({1});
+    EndAtEachWrite("DISABLED_FirstSave", {{}, {"unlisted 1"}}, {{"First 7 2 new"}, {"unlisted 1"}});
 }
 
 } // namespace

@@ -298,9 +298,10 @@ TEST_F(Saving, ARefusedWriteLeavesThePrintersValuesAsTheyWere)
     BindApplications({1});
     VisitPage();
     host.options.pageId = 5999;
-    // Six values, their directory and the headers; a new profile also changes the count.
-    EXPECT_EQ(RefuseEachWrite("B", false, Place::Printer), 9);
-    EXPECT_EQ(RefuseEachWrite("A", true, Place::Printer), 8);
+    // The note of the numbers, six values, their directory and the headers; a new profile also changes the
+    // count.
+    EXPECT_EQ(RefuseEachWrite("B", false, Place::Printer), 10);
+    EXPECT_EQ(RefuseEachWrite("A", true, Place::Printer), 9);
 }
 
 TEST_F(Saving, ARefusedWriteLeavesTheUsersValuesAsTheyWere)
@@ -308,8 +309,8 @@ TEST_F(Saving, ARefusedWriteLeavesTheUsersValuesAsTheyWere)
     host.ConnectAsClient(Place::PerUser);
     host.UserValues().Write("HvMine", Bytes{7});
     StoreProfiles({"A"}, Place::PerUser);
-    EXPECT_EQ(RefuseEachWrite("B", false, Place::PerUser), 5);
-    EXPECT_EQ(RefuseEachWrite("A", true, Place::PerUser), 4);
+    EXPECT_EQ(RefuseEachWrite("B", false, Place::PerUser), 6);
+    EXPECT_EQ(RefuseEachWrite("A", true, Place::PerUser), 5);
 }
 
 TEST_F(Saving, AfterAFailureThePageShowsWhatIsStoredAndCanTryAgain)
