@@ -7,7 +7,9 @@
 #include "host/model_info.h"
 #include "host/resource_ids.h"
 #include "host/text_ids.h"
+#include "store/outcomes.h"
 #include "store/profile_list.h"
+#include "store/store_lock.h"
 #include "store/value_store.h"
 #include "support/mnemonic.h"
 
@@ -162,10 +164,30 @@ void CAppProfileDlg::OnPaint() const
 
 void CAppProfileDlg::OnOk()
 {
-    const bool saved = m_bindings.value().SaveAppProfiles({m_host, m_place});
-    if (!saved)
-        ShowWideMessage(SystemErrorText(ERROR_WRITE_FAULT), text::BindingsTitle, MB_ICONEXCLAMATION);
-    EndDialog(m_hDlg, saved ? 1 : 0);
+    const Status status = StoreBindings();
+    if (!status)
+    {
+        std::wstring text = outcome::OutcomeText(status.Error());
+        ShowWideMessage(text.empty() ? SystemErrorText(status.Error()) : text, text::BindingsTitle,
+                        MB_ICONEXCLAMATION);
+    }
+    EndDialog(m_hDlg, status ? 1 : 0);
+}
+
+// The user's changes go onto the bindings as they are stored now, for another program may have changed them
+// while the dialog was open: a relink after a replaced profile, or another user's bindings dialog.
+Status CAppProfileDlg::StoreBindings() const
+{
+    const StoreLock lock(m_host, m_place);
+    if (!lock.Held())
+        return lock.Held();
+    const HostValues values(m_host, m_place);
+    const std::optional<AppProfileList> stored = AppProfileList::LoadAppProfilesFrom(values);
+    const std::optional<ListContents<ProfileHeader>> profiles = kStoredProfiles.Read<ProfileHeader>(values);
+    if (!stored || !profiles || profiles->damaged)
+        return Status(ERROR_READ_FAULT);
+    const AppProfileList merged = MergeAppProfiles(m_loaded, m_bindings.value(), *stored, profiles->records);
+    return Status::OfWrite(merged.SaveAppProfiles(values));
 }
 
 void CAppProfileDlg::OnUnlock()
@@ -198,6 +220,7 @@ bool CAppProfileDlg::LoadAppProfiles()
         return false;
 
     m_bindings = AppProfileList::LoadAppProfilesFrom({m_host, m_place});
+    m_loaded = m_bindings.value_or(AppProfileList());
     SetItemText(id::Note, m_readOnly ? text::BindingsReadOnlyNote : text::BindingsNote);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "dialogs/base_dlg.h"
 #include "dialogs/lock_button.h"
 #include "store/app_profiles.h"
+#include "support/status.h"
 
 namespace qv
 {
@@ -21,6 +22,7 @@ private:
     void OnNotify(const NMHDR& notice);
     void OnPaint() const;
     void OnOk();
+    Status StoreBindings() const;
     void OnUnlock();
 
     bool LoadAppProfiles();
@@ -39,6 +41,8 @@ private:
 
     // One for each row. Nothing when they could not be read: saving would then wipe the stored ones.
     std::optional<AppProfileList> m_bindings;
+    // As they were loaded, so that OK can tell what the user changed from what another program changed.
+    AppProfileList m_loaded;
     Place m_place = Place::Printer;
     bool m_readOnly = false; // a client only looks at the printer's bindings
     ListView m_list;

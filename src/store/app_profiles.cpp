@@ -152,4 +152,77 @@ void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait)
         kept.SaveAppProfiles(values);
 }
 
+namespace
+{
+
+bool IsSameEntry(const AppProfileEntry& a, const AppProfileEntry& b)
+{
+    return TextOf(a.strAppName) == TextOf(b.strAppName) && TextOf(a.strAppExe) == TextOf(b.strAppExe) &&
+           TextOf(a.strProfileName) == TextOf(b.strProfileName) &&
+           TextOf(a.strProfileInfo) == TextOf(b.strProfileInfo) && a.nProfRegNum == b.nProfRegNum &&
+           a.bFlag == b.bFlag;
+}
+
+bool IsOfExecutable(const AppProfileEntry& entry, std::string_view executable)
+{
+    return CompareNoCase(TextOf(entry.strAppExe), executable) == 0;
+}
+
+std::vector<AppProfileEntry> EntriesOf(const AppProfileList& list, std::string_view executable)
+{
+    std::vector<AppProfileEntry> entries;
+    std::ranges::copy_if(list.Entries(), std::back_inserter(entries),
+                         [&](const AppProfileEntry& entry) { return IsOfExecutable(entry, executable); });
+    return entries;
+}
+
+// The profile that the user chose for a binding, as it is stored now. The factory default goes by its number,
+// for its name changes with the language; any other by its name, for a freed number may be given to another.
+const ProfileHeader* ChosenProfile(const std::vector<ProfileHeader>& profiles, const AppProfileEntry& entry)
+{
+    if (entry.nProfRegNum == kFactoryDefaultNumber)
+        return FindNamedProfile(profiles, kFactoryDefaultNumber);
+    for (const ProfileHeader& profile : profiles)
+        if (profile.nProfRegNum != kFactoryDefaultNumber &&
+            TextOf(profile.strProfileName) == TextOf(entry.strProfileName))
+            return &profile;
+    return nullptr;
+}
+
+} // namespace
+
+AppProfileList MergeAppProfiles(const AppProfileList& loaded, const AppProfileList& edited,
+                                const AppProfileList& stored, const std::vector<ProfileHeader>& profiles)
+{
+    // The executables whose entries the user changed, in any way.
+    std::vector<std::string> changed;
+    const auto isChanged = [&](const AppProfileEntry& entry) {
+        return std::ranges::any_of(
+            changed, [&](const std::string& executable) { return IsOfExecutable(entry, executable); });
+    };
+    for (const AppProfileList* list : {&loaded, &edited})
+        for (const AppProfileEntry& entry : list->Entries())
+        {
+            const std::string_view executable = TextOf(entry.strAppExe);
+            if (!isChanged(entry) && !std::ranges::equal(EntriesOf(loaded, executable),
+                                                         EntriesOf(edited, executable), IsSameEntry))
+                changed.emplace_back(executable);
+        }
+
+    AppProfileList merged;
+    for (const AppProfileEntry& entry : stored.Entries())
+        if (!isChanged(entry) && FindNamedProfile(profiles, entry.nProfRegNum))
+            merged.InsertAppProfile(entry);
+    for (AppProfileEntry entry : edited.Entries())
+    {
+        const ProfileHeader* profile = isChanged(entry) ? ChosenProfile(profiles, entry) : nullptr;
+        if (!profile)
+            continue;
+        if (entry.nProfRegNum != kFactoryDefaultNumber)
+            BindToProfile(entry, *profile);
+        merged.InsertAppProfile(entry);
+    }
+    return merged;
+}
+
 } // namespace qv

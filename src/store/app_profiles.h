@@ -65,4 +65,14 @@ std::optional<std::vector<AppProfileEntry>> MovedBindings(const std::vector<AppP
 // or unreadable, when nothing changes, or when the store's lock is not had within `wait`.
 void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait);
 
+// What the bindings dialog stores at OK: the stored bindings, with the changes that the user made to those
+// that the dialog loaded (`loaded` became `edited`). Another program may have changed the stored ones since.
+// An entry is known by its executable, whatever its case: where the user left an executable's entries as
+// they were loaded, the stored ones stay as they are; where the user added, edited or deleted one, the
+// user's entries of that executable take the place of the stored ones. An entry of the user's follows its
+// profile by name, to the number that the name has among `profiles` now, and goes when the name has gone.
+// Every entry whose number no stored header of `profiles` names is dropped.
+AppProfileList MergeAppProfiles(const AppProfileList& loaded, const AppProfileList& edited,
+                                const AppProfileList& stored, const std::vector<ProfileHeader>& profiles);
+
 } // namespace qv

@@ -151,6 +151,103 @@ TEST_F(BindingsDialog, BelievesOnlyWholeRecordsAndEndsTextsWithTheirFields)
     ExpectStored({endless(31)});
 }
 
+// What another program does while the dialog is open: an import over Draft gives it the number 3, its relink
+// moves Draft's bindings along, and Photo is deleted with its bindings.
+void ImportOverDraftAndDeletePhoto(BindingsFixture& test, const std::vector<Binding>& relinked)
+{
+    const std::vector<ProfileHeader> headers{MakeHeader("Factory Default", 0), MakeHeader("Draft", 3, "New")};
+    test.host.Values().WriteNumber("QvProfileCount", static_cast<u32>(headers.size()));
+    test.host.Values().Write("QvProfileData", BytesOf(headers));
+    test.Store(relinked);
+}
+
+TEST_F(BindingsDialog, OkPutsTheUsersChangesOnWhatAnotherProgramStoredMeanwhile)
+{
+    const Binding mail{"Mail", "mail.exe", 3, "Draft", "New"};
+    Store({{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe"), {"Zip", "zip.exe"}});
+    InBindingsAlone([&](Dialog bindings) {
+        bindings.SelectRow(kList, "Zip");
+        ExpectMessageBox(IDOK);
+        bindings.Click(kDelete);
+        // The editor shows Draft under the number 1, which the import frees.
+        Open(bindings, kAdd, [&](Dialog editor) {
+            ImportOverDraftAndDeletePhoto(
+                *this, {mail, {"Zip", "zip.exe", 3, "Draft", "New"}, {"Web", "web.exe", 3}});
+            Typing("Word", "word.exe")(editor);
+        });
+        bindings.Click(IDOK);
+    });
+    // Mail stays on the new number, the deleted Zip stays deleted, Web, which the other program added, stays,
+    // and the new binding follows Draft to its new number.
+    ExpectStored({mail, {"Web", "web.exe", 3}, {"Word", "word.exe", 3, "Draft", "New"}});
+}
+
+TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
+{
+    const std::vector<ProfileHeader> profiles{MakeHeader("Factory Default", 0), MakeHeader("Draft", 3, "New"),
+                                              MakeHeader("", 4)};
+    const auto list = [](const std::vector<Binding>& bindings) {
+        AppProfileList entries;
+        for (const Binding& binding : bindings)
+        {
+            AppProfileEntry entry{};
+            SetText(entry.strAppName, binding.app);
+            SetText(entry.strAppExe, binding.executable);
+            SetText(entry.strProfileName, binding.profile);
+            SetText(entry.strProfileInfo, binding.comment);
+            entry.nProfRegNum = binding.number;
+            entry.bFlag = binding.flag;
+            entries.InsertAppProfile(entry);
+        }
+        return entries;
+    };
+    const Binding onDraft{"A", "a.exe"};
+    const Binding movedOn{"A", "a.exe", 3, "Draft", "New"};
+    struct Case
+    {
+        const char* what;
+        std::vector<Binding> loaded, edited, stored, merged;
+    };
+    const Case cases[] = {
+        {"left alone: as stored", {onDraft}, {onDraft}, {movedOn}, {movedOn}},
+        {"an edit of the case alone is the user's",
+         {onDraft},
+         {{"A", "A.EXE"}},
+         {movedOn},
+         {{"A", "A.EXE", 3, "Draft", "New"}}},
+        {"edited: the user's, on the number that its name has now",
+         {onDraft},
+         {{"B", "a.exe"}},
+         {movedOn},
+         {{"B", "a.exe", 3, "Draft", "New"}}},
+        {"deleted where another program moved it", {onDraft}, {}, {movedOn}, {}},
+        {"added under a name that is gone", {}, {ToPhoto("P", "p.exe")}, {}, {}},
+        {"added to the factory default",
+         {},
+         {{"F", "f.exe", 0, "Werk", "Alt"}},
+         {},
+         {{"F", "f.exe", 0, "Werk", "Alt"}}},
+        {"stored on a number that no header names, or a nameless one",
+         {},
+         {},
+         {{"G", "g.exe", 1}, {"N", "n.exe", 4}, movedOn},
+         {movedOn}},
+        {"one executable twice, one of them deleted",
+         {{"A", "a.exe"}, {"C", "a.exe"}},
+         {{"A", "a.exe"}},
+         {{"A", "A.exe", 3}, {"C", "a.exe", 3}},
+         {{"A", "a.exe", 3, "Draft", "New"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const AppProfileList merged =
+            MergeAppProfiles(list(c.loaded), list(c.edited), list(c.stored), profiles);
+        const ByteSpan bytes = BytesOf(merged.Entries());
+        EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), BindingRecords(c.merged));
+    }
+}
+
 TEST_F(BindingsDialog, TellsOfARefusedWriteAndKeepsWhatWasStored)
 {
     Store({{"Mail", "mail.exe"}});
