@@ -11,12 +11,20 @@ namespace
 // An expected size comes from stored data, so nothing large is allocated on its word alone.
 constexpr u32 kLargestGuess = 256 * 1024;
 
-std::optional<u8> ReadChoice(const Host& host)
+// The user's choice as it is stored: one byte. No bytes when the user has not chosen, and nothing for a
+// value that is not one byte, or cannot be read, which is no choice of the module's to write over.
+std::optional<Bytes> ReadChoice(const Host& host)
 {
-    u8 choice = 0;
-    u32 size = sizeof(choice);
-    return host.Driver().ReadClientData(value::kClientProfile, &choice, &size) ? std::optional(choice)
-                                                                               : std::nullopt;
+    std::optional<Bytes> choice = HostValues(host, Place::PerUser).Read(value::kClientProfile, sizeof(u8));
+    if (choice && choice->size() > sizeof(u8))
+        return std::nullopt;
+    return choice;
+}
+
+// Without a choice that can be read, the printer's shared profiles.
+bool IsSharedChoice(const std::optional<Bytes>& choice)
+{
+    return !choice || choice->empty() || choice->front() == 0;
 }
 
 } // namespace
@@ -30,15 +38,15 @@ u32 NumberIn(ConstView data)
 
 bool UsesSharedProfiles(const Host& host)
 {
-    return ReadChoice(host).value_or(0) == 0;
+    return IsSharedChoice(ReadChoice(host));
 }
 
 bool SettleSharedProfiles(const Host& host)
 {
-    const std::optional<u8> choice = ReadChoice(host);
-    if (!choice)
+    const std::optional<Bytes> choice = ReadChoice(host);
+    if (choice && choice->empty())
         SetSharedProfiles(host, true);
-    return choice.value_or(0) == 0;
+    return IsSharedChoice(choice);
 }
 
 bool SetSharedProfiles(const Host& host, bool shared)

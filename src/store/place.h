@@ -18,9 +18,10 @@ enum class Place
 // A value's bytes as a REG_DWORD; those that are missing count as 0.
 u32 NumberIn(ConstView data);
 
-// The user's choice, "QvClientProfile". Without one the printer's shared profiles are used.
+// The user's choice, "QvClientProfile", one byte. Without one, and where the value is of another size or
+// cannot be read, the printer's shared profiles are used.
 bool UsesSharedProfiles(const Host& host);
-// The same, but stores that default when the user has not chosen yet.
+// The same, but stores that default when the value is absent; one that cannot be read is left as it is.
 bool SettleSharedProfiles(const Host& host);
 bool SetSharedProfiles(const Host& host, bool shared);
 

@@ -83,6 +83,39 @@ TEST_F(ValueStore, StoresValuesAndTheirDirectoryByteForByte)
     EXPECT_EQ(host.Values(Place::PerUser).Type("QvClientProfile"), 3U);
 }
 
+// A choice that is not the one byte that the module writes may be another program's: it is left as it is,
+// and the user works with the printer's shared profiles.
+TEST_F(ValueStore, LeavesAChoiceThatItCannotReadAsItIs)
+{
+    host.options.clientConnection = true;
+    host.StoreProfile(MakeHeader("Shared", 1));
+    host.StoreProfile(MakeHeader("Own", 1), {}, Place::PerUser);
+    const struct
+    {
+        const char* what;
+        Bytes data;
+        u32 type;
+    } cases[] = {
+        {"a DWORD 7", {7, 0, 0, 0}, REG_DWORD},
+        {"two bytes", {1, 1}, REG_BINARY},
+        {"a text", {'1', 0}, REG_SZ},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        host.Values(Place::PerUser).Write("QvClientProfile", each.data, each.type);
+        const auto store = Open(host.Name().c_str(), host.Collection());
+        auto list = TheModule().Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+        list->Init(host.GetSettings(), host.GetDevMode(), &host, host.Collection(), CP_ACP);
+        EXPECT_TRUE(list->Load());
+        EXPECT_TRUE(list->Find("Shared") && !list->Find("Own"));
+        Put(*store, 1, "HvA", {1});
+        EXPECT_EQ(host.Values().Read("QVP_0001_HvA"), Bytes{1});
+        EXPECT_EQ(host.Values(Place::PerUser).Read("QvClientProfile"), each.data);
+        EXPECT_EQ(host.Values(Place::PerUser).Type("QvClientProfile"), each.type);
+    }
+}
+
 TEST_F(ValueStore, WorksInThePlaceThatConnectionAndChoicePick)
 {
     const struct
