@@ -34,12 +34,19 @@ Bytes GetProfileDevModeFromRegW(const Host& host, HVPROFQVP& store, std::string_
     if (!stored || stored->data.empty())
         return {};
 
-    // Where the user may not write, the next look enlarges it again. Another program may have deleted the
-    // profile since it was read, and its values must not come back without it.
+    // Where the user may not write, or another program holds the lock, the next look enlarges it again.
+    // Another program may have deleted the profile since it was read, or given its number to a new one: the
+    // enlarged bytes go only over the very bytes that they were made from, so that nothing comes back
+    // without its profile, nor goes over another's.
+    const Bytes read = stored->data;
     if (Enlarge(stored->data, store.GetDefaultDevModeSize(), host.DevMode()))
     {
-        const StoreLock lock(host, store.Values().Where());
-        if (lock.Held() && (profileNumber == kFactoryDefaultNumber || store.HasDirectory(profileNumber)))
+        const StoreLock lock(host, store.Values().Where(), StoreLock::Wait::ForTidying);
+        const std::optional<ProfileValue> now =
+            lock.Held() ? store.ReadOneValue(profileNumber, value::kDevMode, static_cast<u32>(read.size()))
+                        : std::nullopt;
+        if (now && now->data == read &&
+            (profileNumber == kFactoryDefaultNumber || store.HasDirectory(profileNumber)))
             std::ignore = store.WriteOneValue(profileNumber, {value::kDevMode, stored->data, REG_BINARY});
     }
     DebugLog("GetProfileDevModeFromRegW - END\n");

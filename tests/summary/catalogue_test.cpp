@@ -1,6 +1,11 @@
 // The summary's outline, its sizes, its texts, and what it makes of a stored device mode.
 #include "summary/summary_test.h"
 
+#include "store/store_lock.h"
+
+#include <future>
+#include <thread>
+
 namespace qv::test
 {
 namespace
@@ -222,6 +227,70 @@ TEST_F(Catalogue, AWholeSmallerDeviceModeIsEnlargedAndStoredBack)
     EXPECT_EQ(type, 3u);
 }
 
+// Another program acts at the moment when the enlarging waits for the lock, which it does only briefly.
+TEST_F(Catalogue, TheEnlargingWritesOnlyOverTheBytesThatItRead)
+{
+    Arrange({Public(U16(86), 5)});
+    const Bytes shortDevMode = ShortDevMode();
+    const Bytes theirs = host.DevMode().ToBytes();
+    Arrange({});
+    const std::wstring lockName = StoreLock::NameOf(host.Bridge(), Place::Printer);
+    std::promise<void> release;
+    std::thread holder;
+    const auto deleteProfile = [&] {
+        host.Values().Delete("QVP_0003_Default DevMode");
+        host.Values().Delete("QVP_0003");
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> other;
+        std::optional<Bytes> left;
+    } cases[] = {
+        {"a new profile took the number", [&] { StoreDevMode(3, theirs); }, theirs},
+        {"the profile was deleted", deleteProfile, std::nullopt},
+        {"another program holds the lock",
+         [&] {
+             std::promise<void> held;
+             holder = std::thread([&, released = release.get_future()] {
+                 // The module has made the lock by now, so it has to be waited for.
+                 const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName.c_str());
+                 WaitForSingleObject(mutex, INFINITE);
+                 held.set_value();
+                 released.wait();
+                 ReleaseMutex(mutex);
+                 CloseHandle(mutex);
+             });
+             held.get_future().wait();
+         },
+         shortDevMode},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        StoreDevMode(3, shortDevMode);
+        std::vector<DWORD> waits;
+        const auto atTheLock = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
+            if (ms == StoreLock::kTidyingPatienceMs || ms == StoreLock::kPatienceMs)
+            {
+                waits.push_back(ms);
+                if (waits.size() == 1)
+                    each.other();
+            }
+            return REAL_IMPORT(WaitForSingleObject)(object, ms);
+        });
+        ListChanges({"Old", 3});
+        if (holder.joinable())
+        {
+            release.set_value();
+            holder.join();
+        }
+        EXPECT_EQ(waits, std::vector<DWORD>{StoreLock::kTidyingPatienceMs});
+        EXPECT_EQ(host.Values().Read("QVP_0003_Default DevMode"), each.left);
+        EXPECT_EQ(host.Values().Has("QVP_0003"), each.left.has_value());
+    }
+}
+
 TEST_F(Catalogue, ADamagedProfileGivesOnlyTheHeadingsAndIsLeftAsItIs)
 {
     const auto changed = [](Bytes devMode, Scalar field, u32 value) {
@@ -268,6 +337,7 @@ TEST_F(Catalogue, ReadsNoMoreWithManyProfilesThanWithFew)
                           {{"Default DevMode", host.DevMode().ToBytes()}});
     };
     addProfile(1);
+    accesses(); // the first look also stores the user's choice of profiles, which was absent
     const auto withFew = accesses();
     for (u32 number = 2; number <= 25; ++number)
         addProfile(number);
