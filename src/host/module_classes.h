@@ -156,7 +156,9 @@ public:
     // follow a false: a list found empty takes headers and saves them, but one that could not be read is not
     // saved, lest it replace the stored headers.
     virtual bool Load() = 0;
-    // False when a write is refused, and for a list without headers.
+    // False when a write is refused, and for a list without headers. Takes the store's lock, and writes
+    // nothing when the stored list is no longer the one that the last Load read or Save wrote: Load again and
+    // redo the change.
     virtual bool Save() = 0;
     // Comes before any other call. The list needs the collection to read or write anything.
     virtual void Init(PrivateDataBlock* settings, DEVMODEW* devMode, CApiDriverUIManager* driver,

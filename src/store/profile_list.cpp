@@ -51,6 +51,8 @@ bool CProfilLinkFromToReg::Load()
         std::optional<ListContents<ProfileHeader>> stored = kStoredProfiles.Read<ProfileHeader>(Values());
         if (!stored)
             return;
+        const ByteSpan read = BytesOf(stored->records);
+        m_loadedHeaders.assign(read.begin(), read.end());
         const ProfileHeader factoryDefault = FactoryDefaultHeader(m_host, m_nCodePage);
         for (ProfileHeader& header : stored->records)
             Append(header, factoryDefault);
@@ -68,7 +70,19 @@ bool CProfilLinkFromToReg::Save()
             return false;
         std::vector<ProfileHeader> headers(m_profiles.begin(), m_profiles.end());
         headers.resize(std::min(headers.size(), kMaxProfiles));
-        return (IsReadOnly() || WriteHeaders(headers)) && !headers.empty();
+        if (IsReadOnly())
+            return !headers.empty();
+
+        // Held already by a change of the module's own, which has loaded the list under it; a host that saves
+        // a list of its own takes it here. A list that another program has changed since the Load would put
+        // back what that program deleted, and drop what it added: the host has to load it again and redo.
+        const StoreLock lock(m_host, StorePlace());
+        if (!lock.Held() || !IsAsLoaded() || !WriteHeaders(headers))
+            return false;
+        const ByteSpan written = BytesOf(headers);
+        m_loadedHeaders.assign(written.begin(), written.end());
+        m_bDamaged = false;
+        return !headers.empty();
     });
 }
 
@@ -230,12 +244,17 @@ void CProfilLinkFromToReg::RenameUniquely(ProfileHeader& header)
     SetText(header.strProfileName, name);
 }
 
+bool CProfilLinkFromToReg::IsAsLoaded() const
+{
+    const std::optional<ListContents<ProfileHeader>> stored = kStoredProfiles.Read<ProfileHeader>(Values());
+    if (!stored)
+        return false;
+    const ByteSpan bytes = BytesOf(stored->records);
+    return stored->damaged == m_bDamaged && std::ranges::equal(bytes, m_loadedHeaders);
+}
+
 bool CProfilLinkFromToReg::WriteHeaders(const std::vector<ProfileHeader>& headers) const
 {
-    // Held already by a change of the module's own; a host that saves a list of its own takes it here.
-    const StoreLock lock(m_host, StorePlace());
-    if (!lock.Held())
-        return false;
     CountedList::Writer write;
     if (StorePlace() != Place::PerUser)
     {

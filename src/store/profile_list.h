@@ -74,6 +74,9 @@ private:
     Iterator Position(std::string_view name);
     ProfileHeaderNode& Append(ProfileHeader& header, const ProfileHeader& factoryDefault);
     void RenameUniquely(ProfileHeader& header);
+    // Whether the stored list is still the one that Load read, or Save wrote. Under the store's lock.
+    bool IsAsLoaded() const;
+    // Under the store's lock.
     bool WriteHeaders(const std::vector<ProfileHeader>& headers) const;
     void Relink();
 
@@ -82,6 +85,7 @@ private:
     bool m_bShared = false;
     State m_state = State::NotLoaded;
     bool m_bDamaged = false; // the stored values claim headers that they do not hold
+    Bytes m_loadedHeaders;   // the headers as the store held them at Load, before any was renamed
     ProfileHeaderNode m_head{};
     std::list<ProfileHeaderNode> m_profiles; // Relink chains them for the host
 };

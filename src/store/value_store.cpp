@@ -3,6 +3,7 @@
 #include "store/value_store.h"
 
 #include "store/profile_list.h"
+#include "store/store_lock.h"
 #include "support/guarded.h"
 #include "support/system.h"
 
@@ -20,6 +21,15 @@ constexpr u32 kFallbackDevModeSize = dm::kPublicSize + dm::kShortPrivateSize;
 bool IsNarrowSystem(const OSVERSIONINFOA& version)
 {
     return version.dwPlatformId != VER_PLATFORM_WIN32_NT;
+}
+
+// A host's change of a profile's values reads the profile's directory and writes it anew, which no other
+// program's change may come between. A store without a collection has no host to name the lock by, and
+// takes none.
+void TakeLockForHost(std::optional<StoreLock>& lock, const Host& host, const PrinterValues& values)
+{
+    if (host.HasDriver())
+        lock.emplace(host, values.Where());
 }
 
 } // namespace
@@ -56,7 +66,11 @@ i32 HVPROFQVP::Init(HWND owner, const void* printerName, HANDLE printer, CApiCtr
 
 bool HVPROFQVP::DeleteValue(const char* key, const char* valueName)
 {
-    return Guarded(false, [&] { return valueName && Values().DeleteValue(key, valueName); });
+    return Guarded(false, [&] {
+        std::optional<StoreLock> lock;
+        TakeLockForHost(lock, m_host, Values());
+        return valueName && (!lock || lock->Held()) && Values().DeleteValue(key, valueName);
+    });
 }
 
 u32 HVPROFQVP::GetValueSize(const char* /*key*/, const char* valueName)
@@ -99,7 +113,9 @@ i32 HVPROFQVP::WriteProfileValue(const char* profileName, u32 number, const char
 {
     // Hosts rely on the 0, so a failure cannot be passed on.
     Guarded([&] {
-        if (valueName)
+        std::optional<StoreLock> lock;
+        TakeLockForHost(lock, m_host, Values());
+        if (valueName && (!lock || lock->Held()))
             std::ignore = WriteOneValue(Resolve(profileName, number),
                                         {valueName, ConstView(data, size).ToBytes(), type});
     });

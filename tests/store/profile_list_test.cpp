@@ -1,6 +1,7 @@
 // The profile list: the bytes that it stores, the names that it gives, and damaged or refused values.
 #include "harness/handmade_file.h"
 #include "harness/host_test.h"
+#include "harness/stored_profiles.h"
 
 #include "store/profile_list.h"
 
@@ -323,6 +324,66 @@ TEST_F(ProfileList, ARefusedSaveIsReportedAndLeavesOneWholeList)
 
     host.withheld = {Record::WritablePrinterHandle};
     EXPECT_FALSE(Loaded()->Save());
+}
+
+// A host that loads the list, lets time pass, and saves it, would write its old copy over what another
+// program has stored in between.
+TEST_F(ProfileList, AHostsSaveOverAListThatAnotherProgramChangedIsRefused)
+{
+    const auto storeWithValues = [&](std::string_view name, u32 number) {
+        host.StoreProfile(MakeHeader(name, number), {{"HvSample", Bytes{static_cast<u8>(number)}}});
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> other;
+        Names stored;
+    } cases[] = {
+        {"deleted B",
+         [&] {
+             Store(2, Join({Header("Factory Default", 0), Header("A", 1)}));
+             host.Values().Delete("QVP_0002_HvSample");
+             host.Values().Delete("QVP_0002");
+         },
+         {"Factory Default", "A"}},
+        {"added D", [&] { storeWithValues("D", 3); }, {"Factory Default", "A", "B", "D"}},
+        {"renamed B",
+         [&] {
+             Store(3, Join({Header("Factory Default", 0), Header("A", 1), Header("E", 2)}));
+         },
+         {"Factory Default", "A", "E"}},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        for (const std::string& name : host.Values().Names())
+            if (name.starts_with("QvProfile") || (name.starts_with("QVP_") && !name.starts_with("QVP_0000")))
+                host.Values().Delete(name);
+        storeWithValues("A", 1);
+        storeWithValues("B", 2);
+
+        const List list = Loaded();
+        standin::StoreProfileValue(host.Values(), 4, "HvSample", Bytes{4}); // the host's new profile C
+        each.other();
+        const auto before = host.Snapshot();
+        Add(list, "C", 4);
+        EXPECT_FALSE(list->Save());
+        EXPECT_EQ(host.Snapshot(), before);
+        EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+
+        // Load again and redo.
+        EXPECT_TRUE(list->Load());
+        Add(list, "C", 4);
+        EXPECT_TRUE(list->Save());
+        Names stored = each.stored;
+        stored.push_back("C");
+        EXPECT_EQ(host.StoredNames(), stored);
+        EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+        // What the host saved last is the list's own, which it may change and save again.
+        EXPECT_TRUE(list->Move("C", ""));
+        EXPECT_TRUE(list->Save());
+        EXPECT_EQ(host.StoredNames().front(), "C");
+    }
 }
 
 // The lines that outside_host.cpp prints.

@@ -2,7 +2,11 @@
 #include "harness/handmade_file.h"
 #include "harness/host_test.h"
 
+#include "store/store_lock.h"
 #include "store/value_store.h"
+
+#include <future>
+#include <thread>
 
 namespace qv::test
 {
@@ -114,6 +118,45 @@ TEST_F(ValueStore, LeavesAChoiceThatItCannotReadAsItIs)
         EXPECT_EQ(host.Values(Place::PerUser).Read("QvClientProfile"), each.data);
         EXPECT_EQ(host.Values(Place::PerUser).Type("QvClientProfile"), each.type);
     }
+}
+
+// A host's write reads the profile's directory and writes it anew: another program's change may not come
+// between, so it waits for the store's lock, and writes nothing when it cannot have it.
+TEST_F(ValueStore, AHostsWritesAndDeletionsWaitForTheStoresLock)
+{
+    const auto store = Open();
+    Put(*store, 1, "HvKept", {1});
+    std::vector<DWORD> waits;
+    const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
+        if (ms != StoreLock::kPatienceMs)
+            return REAL_IMPORT(WaitForSingleObject)(object, ms);
+        waits.push_back(ms);
+        return REAL_IMPORT(WaitForSingleObject)(object, 50);
+    });
+    const std::wstring lockName = StoreLock::NameOf(host.Bridge(), Place::Printer);
+    std::promise<void> held;
+    std::promise<void> release;
+    std::thread other([&, released = release.get_future()] {
+        const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName.c_str());
+        WaitForSingleObject(mutex, INFINITE);
+        held.set_value();
+        released.wait();
+        ReleaseMutex(mutex);
+        CloseHandle(mutex);
+    });
+    held.get_future().wait();
+    const auto before = host.Snapshot();
+    Put(*store, 1, "HvNew", {2});
+    EXPECT_FALSE(store->DeleteValue(kKey, "QVP_0001_HvKept"));
+    EXPECT_EQ(waits.size(), 2U);
+    EXPECT_EQ(host.Snapshot(), before);
+
+    release.set_value();
+    other.join();
+    Put(*store, 1, "HvNew", {2});
+    EXPECT_TRUE(store->DeleteValue(kKey, "QVP_0001_HvKept"));
+    EXPECT_EQ(host.Values().Read("QVP_0001_HvNew"), Bytes{2});
+    EXPECT_FALSE(host.Values().Has("QVP_0001_HvKept"));
 }
 
 TEST_F(ValueStore, WorksInThePlaceThatConnectionAndChoicePick)
