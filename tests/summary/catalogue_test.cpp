@@ -246,6 +246,7 @@ TEST_F(Catalogue, TheEnlargingWritesOnlyOverTheBytesThatItRead)
         const char* what;
         std::function<void()> other;
         std::optional<Bytes> left;
+        std::vector<DWORD> waits = {0};
     } cases[] = {
         {"a new profile took the number", [&] { StoreDevMode(3, theirs); }, theirs},
         {"the profile was deleted", deleteProfile, std::nullopt},
@@ -263,15 +264,20 @@ TEST_F(Catalogue, TheEnlargingWritesOnlyOverTheBytesThatItRead)
              });
              held.get_future().wait();
          },
-         shortDevMode},
+         shortDevMode,
+         {0, StoreLock::kTidyingPatienceMs}},
     };
     for (const auto& each : cases)
     {
         SCOPED_TRACE(each.what);
         StoreDevMode(3, shortDevMode);
         std::vector<DWORD> waits;
+        // The lock is tried at once, and then waited for. The other program's thread waits too.
+        const DWORD listing = GetCurrentThreadId();
         const auto atTheLock = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
-            if (ms == StoreLock::kTidyingPatienceMs || ms == StoreLock::kPatienceMs)
+            if (GetCurrentThreadId() != listing)
+                return REAL_IMPORT(WaitForSingleObject)(object, ms);
+            if (ms == 0 || ms == StoreLock::kTidyingPatienceMs || ms == StoreLock::kPatienceMs)
             {
                 waits.push_back(ms);
                 if (waits.size() == 1)
@@ -285,7 +291,7 @@ TEST_F(Catalogue, TheEnlargingWritesOnlyOverTheBytesThatItRead)
             release.set_value();
             holder.join();
         }
-        EXPECT_EQ(waits, std::vector<DWORD>{StoreLock::kTidyingPatienceMs});
+        EXPECT_EQ(waits, each.waits);
         EXPECT_EQ(host.Values().Read("QVP_0003_Default DevMode"), each.left);
         EXPECT_EQ(host.Values().Has("QVP_0003"), each.left.has_value());
     }
