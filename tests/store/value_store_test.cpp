@@ -115,6 +115,8 @@ TEST_F(ValueStore, LeavesAChoiceThatItCannotReadAsItIs)
         EXPECT_TRUE(list->Find("Shared") && !list->Find("Own"));
         Put(*store, 1, "HvA", {1});
         EXPECT_EQ(host.Values().Read("QVP_0001_HvA"), Bytes{1});
+        ExpectDialog([](Dialog page) { page.Click(IDCANCEL); });
+        TheModule().RunProfile(nullptr, host.Collection(), nullptr, nullptr);
         EXPECT_EQ(host.Values(Place::PerUser).Read("QvClientProfile"), each.data);
         EXPECT_EQ(host.Values(Place::PerUser).Type("QvClientProfile"), each.type);
     }
