@@ -124,7 +124,7 @@ std::optional<ApiControlSetProfil::Applied> ProfilePage::ApplySelectedProfile()
         UpdateProfileButtons();
         return applied;
     }
-    FollowListSelecting(name);
+    FollowListSelecting({name});
     if (applied != Applied::Refused && applied != Applied::NotRead)
     {
         DisableDlgItem(m_hDlg, Apply);
@@ -223,10 +223,16 @@ void ProfilePage::OnExport()
     const std::optional<PlatformText> path = AskForFile(Transfer::Export);
     if (!path || (FileExists(*path) && !Confirm(text::OverwriteFileQuestion, text::ExportTitle)))
         return;
-    std::vector<std::string> names = m_rows.SelectedNames();
+    const std::vector<std::string> selected = m_rows.SelectedNames();
+    std::vector<std::string> names = selected;
     const bool withFactoryDefault = std::erase(names, m_owner.FactoryDefaultName()) != 0;
-    if (!withFactoryDefault || Confirm(text::ExportWithoutFactoryDefaultQuestion, text::ExportTitle))
-        m_owner.ExportProfiles(names, *path);
+    if (withFactoryDefault && !Confirm(text::ExportWithoutFactoryDefaultQuestion, text::ExportTitle))
+        return;
+    m_owner.ExportProfiles(names, *path);
+    // The export has read the stored list, and told of the profiles that another program has deleted: their
+    // rows go, and are not asked about again.
+    m_owner.ReloadList();
+    FollowListSelecting(selected);
 }
 
 void ProfilePage::SwitchProfileStore(bool shared)

@@ -282,13 +282,14 @@ void ProfilePage::FollowList()
         RefillProfileRows();
 }
 
-void ProfilePage::FollowListSelecting(const std::string& name)
+void ProfilePage::FollowListSelecting(const std::vector<std::string>& names)
 {
     if (m_rows.Shows(m_owner.List().Profiles(), m_host.Model().Get(model::bHideFactoryDefault)))
         return;
     RefillProfileRows();
-    if (const std::optional<int> row = m_rows.FindProfileRow(name))
-        m_rows.SelectAndShow(*row);
+    for (const std::string& name : names)
+        if (const std::optional<int> row = m_rows.FindProfileRow(name))
+            m_rows.SelectAndShow(*row);
 }
 
 void ProfilePage::OnFollowStore()
@@ -299,7 +300,7 @@ void ProfilePage::OnFollowStore()
     const std::string followed = std::exchange(m_followedName, {});
     DeferringDetails([&] {
         if (gone.empty())
-            FollowListSelecting(followed);
+            FollowListSelecting({followed});
         else
             RefillProfileRows();
     });

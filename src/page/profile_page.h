@@ -42,8 +42,8 @@ private:
     void PressIfEnabled(int button) const;
     void RefillProfileRows();
     void FollowList();
-    // The same, and the row of that name is selected again, if the list still has one.
-    void FollowListSelecting(const std::string& name);
+    // The same, and the rows of those names are selected again, as far as the list still has them.
+    void FollowListSelecting(const std::vector<std::string>& names);
     // Posted by the details pane, which learns in the middle of a change of selection that the rows are
     // behind the stored list.
     void OnFollowStore();
