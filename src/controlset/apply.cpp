@@ -77,13 +77,8 @@ Status ApiControlSetProfil::ReadStoredProfile(const std::string& name, bool with
             profile.devMode = std::move(stored->data);
         }
     if (withCopies)
-    {
-        std::optional<std::vector<ProfileValue>> copies =
+        profile.copies =
             ReadPrinterDataCopies(m_host, Store(), profile.number, profile.directory, m_connection);
-        if (!copies)
-            return Status(outcome::kValuesMissing);
-        profile.copies = std::move(*copies);
-    }
     return {};
 }
 

@@ -12,11 +12,10 @@ std::vector<ProfileValue> SaveProfilePrinterRegData(const Host& host, const Conn
                                                     bool sharedStore, UINT codePage);
 
 // Reads the copies that are meant to go back, of those that the profile's directory lists; read them under
-// the store's lock, with the directory. Nothing when one of them cannot be read.
-std::optional<std::vector<ProfileValue>> ReadPrinterDataCopies(const Host& host, const HVPROFQVP& store,
-                                                               u32 number,
-                                                               std::span<const ProfileValueHeader> directory,
-                                                               const Connection& connection);
+// the store's lock, with the directory. One that cannot be read is left out.
+std::vector<ProfileValue> ReadPrinterDataCopies(const Host& host, const HVPROFQVP& store, u32 number,
+                                                std::span<const ProfileValueHeader> directory,
+                                                const Connection& connection);
 // Writes those copies back, as far as the user may. A failure is only logged.
 void WriteBackPrinterData(const Host& host, std::vector<ProfileValue> copies, const Connection& connection);
 

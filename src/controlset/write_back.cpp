@@ -99,10 +99,9 @@ private:
 
 } // namespace
 
-std::optional<std::vector<ProfileValue>> ReadPrinterDataCopies(const Host& host, const HVPROFQVP& store,
-                                                               u32 number,
-                                                               std::span<const ProfileValueHeader> directory,
-                                                               const Connection& connection)
+std::vector<ProfileValue> ReadPrinterDataCopies(const Host& host, const HVPROFQVP& store, u32 number,
+                                                std::span<const ProfileValueHeader> directory,
+                                                const Connection& connection)
 {
     const bool usersOwnOnly = connection.isClient && UsesSharedProfiles(host);
     std::vector<ProfileValue> copies;
@@ -110,10 +109,9 @@ std::optional<std::vector<ProfileValue>> ReadPrinterDataCopies(const Host& host,
     {
         if (!IsTakenBack(TextOf(entry.strValueName), usersOwnOnly))
             continue;
+        // One that cannot be read does not keep the others from going back.
         std::optional<ProfileValue> stored = store.ReadOneValue(number, entry);
-        if (!stored)
-            return std::nullopt;
-        if (!stored->data.empty())
+        if (stored && !stored->data.empty())
             copies.push_back(std::move(*stored));
     }
     return copies;
