@@ -245,6 +245,28 @@ TEST_F(StaleRows, OkOnAProfileThatHasGoneKeepsThePageOpen)
     EXPECT_EQ(host.Settings().Get(kAppliedName), "S");
 }
 
+// A header whose values another program has taken away, or that a program left that ended half-way.
+TEST_F(StaleRows, AProfileWhoseValuesAreMissingIsRefusedAndNotRecordedAsApplied)
+{
+    host.StoreProfile(MakeHeader("Lost", 3));
+    OnPage([&](Dialog page) {
+        page.SelectRow(kRows, "Lost");
+        ExpectMessageBox(IDOK);
+        page.Click(kApply);
+        ExpectMessageBox(IDOK);
+        page.Click(IDOK);
+        ASSERT_TRUE(page.IsOpen());
+        EXPECT_EQ(Selected(page), Names{"Lost"});
+        page.Click(IDCANCEL);
+    });
+    ASSERT_EQ(messageBoxes.size(), 2U);
+    EXPECT_EQ(messageBoxes[0].text,
+              "The settings of the profile \"Lost\" are missing or cannot be read, so it cannot be used.");
+    EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kPageTitle));
+    EXPECT_EQ(host.DevMode().Get(kCopies), 1);
+    EXPECT_EQ(host.Settings().Get(kAppliedName), "Former");
+}
+
 TEST_F(StaleRows, EditEditsTheProfileNowStoredUnderTheNameOrNone)
 {
     for (const Case& each : kChanges)
