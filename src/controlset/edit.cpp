@@ -319,11 +319,10 @@ Status ApiControlSetProfil::LookUpStored(const std::string& name, ProfileHeader&
     if (!lock.Held())
         return lock.Held();
     ReloadList();
-    if (!List().IsLoaded())
-        return Status(ERROR_READ_FAULT);
+    // Of a list that cannot be read whole, what can be believed is what the page shows.
     const ProfileHeader* header = List().Find(name.c_str());
     if (!header)
-        return Status(outcome::kProfileGone);
+        return Status(List().IsLoaded() ? outcome::kProfileGone : ERROR_READ_FAULT);
     found = *header;
     return {};
 }
