@@ -310,7 +310,8 @@ void ProfilePage::OnFollowStore()
 }
 
 // The pane shows the profile that is stored under the row's name at this moment. Where that is another than
-// the row's, or none, the rows follow the stored list once the change of selection is over.
+// the row's, or none, the rows follow the stored list once the change of selection is over. The lock is held
+// while the summary reads the profile's values; nothing there asks the user anything.
 void ProfilePage::ShowProfileDetails()
 {
     const std::optional<int> row = m_rows.CurrentRow();
@@ -322,9 +323,11 @@ void ProfilePage::ShowProfileDetails()
         return;
     }
     const std::string name = m_rows.NameOf(*row);
+    // Header and values are read under one lock, so that the pane shows one profile whole. Briefly: the pane
+    // is not worth a wait, and the list in memory answers meanwhile.
+    const StoreLock lock(m_host, m_owner.List().StorePlace(), StoreLock::Wait::ForTidying);
     ProfileHeader header;
-    // Briefly: the pane is not worth a wait, and the list in memory answers meanwhile.
-    if (const Status status = m_owner.LookUpStored(name, header, StoreLock::Wait::ForTidying); !status)
+    if (const Status status = lock.Held() ? m_owner.LookUpStored(name, header) : lock.Held(); !status)
     {
         const ProfileHeader* inMemory = m_owner.List().Find(name.c_str());
         if (status.Error() == outcome::kProfileGone || !inMemory)

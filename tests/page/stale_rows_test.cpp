@@ -4,8 +4,10 @@
 #include "harness/handmade_file.h"
 #include "harness/second_process.h"
 #include "page/page_fixture.h"
+#include "store/store_lock.h"
 
 #include <fstream>
+#include <future>
 
 namespace qv::test
 {
@@ -265,6 +267,52 @@ TEST_F(StaleRows, AProfileWhoseValuesAreMissingIsRefusedAndNotRecordedAsApplied)
     EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kPageTitle));
     EXPECT_EQ(host.DevMode().Get(kCopies), 1);
     EXPECT_EQ(host.Settings().Get(kAppliedName), "Former");
+}
+
+// So that no other program deletes or replaces a profile half-way through: each of its values that an apply
+// or an export reads is read while this program holds the store's lock.
+TEST_F(StaleRows, ApplyAndExportReadAProfileWhileHoldingTheLock)
+{
+    host.StoreProfile(MakeHeader("T", 3), {{"Default DevMode", host.DefaultDevMode()}, {"HvMark", {3}}});
+    const std::wstring lockName = StoreLock::NameOf(host.Bridge(), Place::Printer);
+    // Another thread is another program here: a mutex that this one's thread holds keeps it waiting.
+    const auto heldByUs = [&] {
+        return std::async(std::launch::async,
+                          [&] {
+                              const UniqueFile mutex(
+                                  OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, lockName.c_str()));
+                              if (!mutex)
+                                  return false;
+                              const DWORD waited = WaitForSingleObject(mutex.get(), 0);
+                              if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED)
+                                  ReleaseMutex(mutex.get());
+                              return waited == WAIT_TIMEOUT;
+                          })
+            .get();
+    };
+    Names unlocked;
+    int read = 0;
+    host.refuseRead = [&](const Access& access) {
+        if (access.name.starts_with("QVP_0003_"))
+        {
+            ++read;
+            if (!heldByUs())
+                unlocked.push_back(access.name);
+        }
+        return false;
+    };
+    const fs::path file = folder / "T.qvp";
+    OnPage([&](Dialog page) {
+        page.SelectRow(kRows, "T");
+        page.Click(kApply);
+        ExpectFileDialog(file);
+        page.Click(kExport);
+        page.Click(IDCANCEL);
+    });
+    EXPECT_EQ(host.Values().Read("HvMark"), Bytes{3});
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_GE(read, 4);
+    EXPECT_THAT(unlocked, IsEmpty());
 }
 
 TEST_F(StaleRows, EditEditsTheProfileNowStoredUnderTheNameOrNone)
