@@ -7,6 +7,7 @@
 #include "host/capabilities.h"
 #include "host/model_info.h"
 #include "host/settings.h"
+#include "host/text_ids.h"
 #include "support/debug_log.h"
 #include "support/stream_cipher.h"
 
@@ -16,16 +17,6 @@ namespace
 {
 
 constexpr i32 kLoginPasswordBlockSize = 65;
-
-// Without data when the profile has no such value; nothing when it cannot be read.
-std::optional<ProfileValue> ReadListedValue(const HVPROFQVP& store, u32 number, std::string_view name)
-{
-    const auto directory = store.EnumProfileRegValue(number);
-    if (!directory)
-        return std::nullopt;
-    const ProfileValueHeader* entry = FindEntry(*directory, name);
-    return entry ? store.ReadOneValue(number, *entry) : ProfileValue();
-}
 
 bool UsesLogin(ConstView capabilities, ConstView modelInfo)
 {
@@ -60,25 +51,62 @@ void StoreLogin(const HostValues& values, ConstView capabilities, ConstView mode
 
 } // namespace
 
+Status ApiControlSetProfil::ReadStoredProfile(const std::string& name, bool withDevMode, bool withCopies,
+                                              StoredProfile& profile) const
+{
+    const StoreLock lock(m_host, List().StorePlace());
+    if (!lock.Held())
+        return lock.Held();
+    ProfileHeader header;
+    if (const Status status = LookUpStored(name, header); !status)
+        return status;
+    profile.number = header.nProfRegNum;
+
+    std::optional<std::vector<ProfileValueHeader>> directory = Store().EnumProfileRegValue(profile.number);
+    // The factory default's device mode outlives its directory; any other profile without one has lost its
+    // values.
+    if (!directory || (directory->empty() && profile.number != kFactoryDefaultNumber))
+        return Status(outcome::kValuesMissing);
+    profile.directory = std::move(*directory);
+    if (withDevMode)
+        if (const ProfileValueHeader* entry = FindEntry(profile.directory, value::kDevMode))
+        {
+            std::optional<ProfileValue> stored = Store().ReadOneValue(profile.number, *entry);
+            if (!stored)
+                return Status(outcome::kValuesMissing);
+            profile.devMode = std::move(stored->data);
+        }
+    if (withCopies)
+        profile.copies =
+            ReadPrinterDataCopies(m_host, Store(), profile.number, profile.directory, m_connection);
+    return {};
+}
+
 ApiControlSetProfil::Applied ApiControlSetProfil::ApplyProfileDevMode(const std::string& name, u8 unlocked)
 {
-    const std::optional<u32> number = NumberOf(name);
-    if (!number)
+    StoredProfile profile;
+    const Status status = ReadStoredProfile(name, true, false, profile);
+    if (!status)
+        return status.Error() == outcome::kProfileGone ? Applied::Gone : Applied::NotRead;
+    return ApplyStoredDevMode(profile, unlocked);
+}
+
+// Outside the lock: the host's refresh may take long.
+ApiControlSetProfil::Applied ApiControlSetProfil::ApplyStoredDevMode(StoredProfile& profile, u8 unlocked)
+{
+    if (profile.devMode.empty())
         return Applied::Nothing;
-    std::optional<ProfileValue> stored = ReadListedValue(Store(), *number, value::kDevMode);
-    if (stored && stored->data.empty())
-        return Applied::Nothing;
-    if (!stored || !IsSoundDevMode(stored->data))
+    if (!IsSoundDevMode(profile.devMode))
         return Applied::Refused;
 
-    Bytes& devMode = stored->data;
+    Bytes& devMode = profile.devMode;
     const View main = FindPrivateBlock(View(devMode), PRIVATE_DATA_ID_MAIN);
     main.Set(settings::bUnlocked, unlocked);
     DebugLog("MediaType = %d\n", View(devMode).Get(dm::dmMediaType));
     DebugLog("MediaTypeIdx = %d\n", main.Get(settings::MediaTypeIdx));
 
     const Bytes formerSettings = m_host.Settings().ToBytes();
-    RestoreDevMode(m_host, Store(), devMode, *number, RestoreFor::Apply);
+    RestoreDevMode(m_host, Store(), devMode, profile.number, RestoreFor::Apply);
     if (m_mode.narrow)
         View(devMode).Set(dm::dmDeviceName, m_mode.ToWide(m_connection.printer.narrow));
     m_host.Driver().SetDevMode(AsDevMode(devMode));
@@ -89,17 +117,26 @@ ApiControlSetProfil::Applied ApiControlSetProfil::ApplyProfileDevMode(const std:
 
 void ApiControlSetProfil::RestoreProfilePrinterRegData(const std::string& name)
 {
-    if (const std::optional<u32> number = NumberOf(name))
-        WriteBackPrinterData(m_host, Store(), *number, m_connection);
+    StoredProfile profile;
+    if (ReadStoredProfile(name, false, true, profile))
+        WriteBackPrinterData(m_host, std::move(profile.copies), m_connection);
 }
 
 ApiControlSetProfil::Applied ApiControlSetProfil::ApplyProfile(const std::string& name)
 {
     const KeptSettings kept(m_host);
+    StoredProfile profile;
+    // Nothing is changed, and nothing is recorded as applied, before the profile has been read whole.
+    if (const Status status = ReadStoredProfile(name, true, true, profile); !status)
+    {
+        ReportFailure(PageWindow(), text::PageTitle, status, name);
+        return status.Error() == outcome::kProfileGone ? Applied::Gone : Applied::NotRead;
+    }
+
     const Bytes formerSettings = m_host.Settings().ToBytes();
     if (!m_mode.narrow)
         SetAppliedProfile(name, m_mode.codePage);
-    const Applied applied = ApplyProfileDevMode(name, m_host.Settings().Get(settings::bUnlocked));
+    const Applied applied = ApplyStoredDevMode(profile, m_host.Settings().Get(settings::bUnlocked));
     if (applied == Applied::Refused)
     {
         m_host.Settings().Fill(formerSettings);
@@ -108,9 +145,9 @@ ApiControlSetProfil::Applied ApiControlSetProfil::ApplyProfile(const std::string
 
     kept.AfterDevMode();
     if (!kept.KeepSecurityPackage())
-        RestoreProfilePrinterRegData(name);
+        WriteBackPrinterData(m_host, std::move(profile.copies), m_connection);
     SetAppliedProfile(name, m_mode.codePage);
-    ResetColorDataIfAbsent(name);
+    ResetColorDataIfAbsent(profile);
     kept.WriteBack();
     return applied;
 }
@@ -128,11 +165,9 @@ void ApiControlSetProfil::StoreLoginValues() const
 }
 
 // Otherwise the custom colors of the last profile would stay in use under this one.
-void ApiControlSetProfil::ResetColorDataIfAbsent(const std::string& name) const
+void ApiControlSetProfil::ResetColorDataIfAbsent(const StoredProfile& profile) const
 {
-    const std::optional<u32> number = NumberOf(name);
-    const auto directory = number ? Store().EnumProfileRegValue(*number) : std::nullopt;
-    if (!directory || FindEntry(*directory, value::kColorData))
+    if (FindEntry(profile.directory, value::kColorData))
         return;
 
     const HostValues values(m_host, m_host.IsClientConnection() ? Place::PerUser : Place::Printer);

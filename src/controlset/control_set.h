@@ -10,6 +10,7 @@
 #include "controlset/tree_list.h"
 #include "store/outcomes.h"
 #include "store/profile_list.h"
+#include "store/store_lock.h"
 #include "store/value_store.h"
 
 #include <memory>
@@ -33,8 +34,10 @@ public:
     enum class Applied
     {
         Yes,
-        Nothing, // no such profile, or it has no device mode
-        Refused, // its device mode is damaged or cannot be read
+        Nothing, // it has no device mode
+        Refused, // its device mode is damaged
+        Gone,    // no profile of that name is stored any more; the list in memory is the stored one
+        NotRead, // its values are missing, or could not be read: nothing is applied
     };
 
     // `resources` serves until the host names its own resource module.
@@ -95,10 +98,12 @@ public:
     // Makes the user's choice of store the one for headers, values, summary and bindings alike.
     bool SwitchProfileStore(bool shared);
 
-    // Applying.
+    // Applying. A profile is known by its name: what is applied is the profile that is stored under that name
+    // when it is applied, read under the store's lock, whatever a list in memory says.
     Applied ApplyProfileDevMode(const std::string& name, u8 unlocked);
     void RestoreProfilePrinterRegData(const std::string& name);
-    // Both halves, as the page applies a profile: what the administrator has locked survives.
+    // Both halves, as the page applies a profile: what the administrator has locked survives. Tells the user
+    // when nothing could be applied.
     Applied ApplyProfile(const std::string& name);
     void StoreLoginValues() const;
 
@@ -109,8 +114,11 @@ public:
     // Changing the list. Each of these tells the user of a failure, and then leaves the list as it is stored.
     bool SaveAsProfile(HWND owner);
     // Nothing when the user cancelled or the list was not saved. Otherwise the name of the profile that had
-    // to make room, which is empty when none had to.
-    std::optional<std::string> EditProfileHeader(HWND owner, const std::string& name);
+    // to make room, which is empty when none had to. `nowNamed`, if given, gets the name under which the
+    // edited profile is stored afterwards, which is empty when another program has deleted it; the user is
+    // then told so. A host's name that no profile has is passed over without a word.
+    std::optional<std::string> EditProfileHeader(HWND owner, const std::string& name,
+                                                 std::string* nowNamed = nullptr);
     bool DeleteProfiles(const std::vector<std::string>& names);
     // Puts the profiles, in this order, behind the one named `after`, or first when that is empty.
     bool MoveProfiles(const std::vector<std::string>& names, std::string after);
@@ -142,6 +150,14 @@ public:
 
     // A message box in the page's text mode. The caller adds the reading direction, whose rule varies.
     int ShowMessage(HWND owner, const std::wstring& text, u16 titleId, UINT flags) const;
+    // Tells the user, unless `status` is success: in the module's own words for its own outcomes, naming
+    // the profile `name`, and otherwise in Windows' own. Returns whether it is success.
+    bool ReportFailure(HWND owner, u16 titleId, Status status, std::string_view name = {}) const;
+
+    // The header that is stored under `name` at this moment, looked up under the store's lock in the list as
+    // stored; the list in memory is that list afterwards. kProfileGone when no stored profile has that name.
+    Status LookUpStored(const std::string& name, ProfileHeader& found,
+                        StoreLock::Wait wait = StoreLock::Wait::ForChange) const;
 
 private:
     static constexpr u32 kKind = 2;
@@ -160,9 +176,6 @@ private:
     HWND PageWindow() const { return m_pPage ? m_pPage->Window() : nullptr; }
     // A host text as the page's message boxes show it, by the page's language.
     std::wstring AsShown(const std::wstring& text) const { return AsShownIn(m_mode, PageLanguage(), text); }
-    // Tells the user, unless `status` is success: in the module's own words for its own outcomes, naming
-    // the profile `name`, and otherwise in Windows' own. Returns whether it is success.
-    bool ReportFailure(HWND owner, u16 titleId, Status status, std::string_view name = {}) const;
 
     // printer_rename.cpp
     std::optional<std::string> RecordedPrinterName() const;
@@ -171,7 +184,19 @@ private:
     void FollowPrinterRename() const;
 
     // apply.cpp
-    void ResetColorDataIfAbsent(const std::string& name) const;
+    // What is applied of a stored profile, read whole under the store's lock, so that no other program
+    // deletes or replaces it half-way through the read.
+    struct StoredProfile
+    {
+        u32 number = 0;
+        std::vector<ProfileValueHeader> directory;
+        Bytes devMode;                    // empty when it has none, or it was not asked for
+        std::vector<ProfileValue> copies; // of the printer's values, to write back, if they were asked for
+    };
+    Status ReadStoredProfile(const std::string& name, bool withDevMode, bool withCopies,
+                             StoredProfile& profile) const;
+    Applied ApplyStoredDevMode(StoredProfile& profile, u8 unlocked);
+    void ResetColorDataIfAbsent(const StoredProfile& profile) const;
     void SetAppliedProfile(std::string_view name, UINT codePage) const;
 
     // edit.cpp
@@ -182,25 +207,31 @@ private:
     struct NewProfile
     {
         ProfileHeader header;
-        bool replaces = false; // the user agreed to replace the profile of that name
+        // The number that the stored profile of that name had when the user agreed to replace it. The change
+        // asks again when another one is stored under that name by then.
+        std::optional<u32> replaces;
     };
     std::optional<NewProfile> AddProfileWithDialog(HWND owner, ProfileHeader entries);
     std::optional<NewProfile> ConfirmReplace(HWND owner, NewProfile profile);
     int AskToReplace(HWND owner, std::string_view name) const;
     Status AddNewProfile(NewProfile& profile);
     Status RemoveProfiles(const std::vector<std::string>& names);
-    Status ChangeProfileHeader(const std::string& name, const ProfileHeader& edited, bool replacing,
-                               std::optional<u32>& replaced);
+    Status ChangeProfileHeader(const std::string& name, const ProfileHeader& edited,
+                               std::optional<u32> askedAbout, std::optional<u32>& replaced);
     std::wstring ReplaceQuestion(std::string_view name) const;
     std::optional<u32> NumberOf(const std::string& name) const;
+    // The number of the profile that is stored under `name` at this moment, for a question about it. When the
+    // lock cannot be had at once, the list in memory answers: the change that follows checks under the lock.
+    std::optional<u32> StoredNumberOf(const std::string& name) const;
     Status CheckListWritable() const;
     // Tells the user, unless `status` is success; a full list in the host's own words.
     bool ReportStoreFailure(HWND owner, u16 titleId, Status status) const;
-    // Stores header and values whole, under a new number, or changes nothing. With `replacing`, a profile of
-    // the same name is replaced, and `replaced` gets its number; its bindings follow to the new one, or go.
-    // Without, such a profile ends the change with kNameTaken.
-    Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values, bool replacing,
-                        bool bindingsFollow, std::optional<u32>& replaced);
+    // Stores header and values whole, under a new number, or changes nothing. `askedAbout` is the number of
+    // the profile of that name that the user agreed to replace, if any. That profile is replaced, and
+    // `replaced` gets its number; its bindings follow to the new one, or go. Where the stored profile of that
+    // name is another one, or none when the user was asked about one, the change ends with kNameTaken.
+    Status StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values,
+                        std::optional<u32> askedAbout, bool bindingsFollow, std::optional<u32>& replaced);
     // Once the change has stored the list without that profile.
     void DeleteProfilePrinterRegData(ProfileChange& change, const std::string& name,
                                      std::optional<u32> number) const;
@@ -210,9 +241,11 @@ private:
     // False, once the user has been told or asked, for a file that is not to be imported.
     bool OpenForImport(ManageProfile& source, const PlatformText& path) const;
     bool IsOtherModelProfile(std::string_view modelName, u16 driverVersion) const;
-    int AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows) const;
+    // `askedAbout` gets the number of the stored profile that the user agreed to replace.
+    int AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows,
+                    std::optional<u32>& askedAbout) const;
     Status AddImportedProfile(ProfileHeader header, const std::optional<std::vector<ProfileValue>>& values,
-                              ImportRows& rows);
+                              std::optional<u32> askedAbout, ImportRows& rows);
     int ShowImportMessage(const std::wstring& text, UINT buttons) const;
 
     // summary_node.cpp

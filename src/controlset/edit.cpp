@@ -92,52 +92,74 @@ bool ApiControlSetProfil::SaveAsProfile(HWND owner)
     return false;
 }
 
-std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, const std::string& name)
+std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, const std::string& name,
+                                                                  std::string* nowNamed)
 {
-    const ProfileHeader* found = List().Find(name.c_str());
-    if (!found || !ReportFailure(owner, text::EditProfileTitle, CheckListWritable()))
+    std::string ignored;
+    std::string& stored = nowNamed ? *nowNamed : ignored;
+    stored.clear();
+    // The dialog shows the profile that is stored under that name now.
+    ProfileHeader former;
+    if (const Status status = LookUpStored(name, former); !status)
+    {
+        // A host may ask for any name; a page's row had its profile.
+        if (nowNamed || status.Error() != outcome::kProfileGone)
+            ReportFailure(owner, text::EditProfileTitle, status, name);
+        if (status.Error() != outcome::kProfileGone)
+            stored = name;
         return std::nullopt;
-    const ProfileHeader former = *found;
+    }
+    stored = name;
+    if (!ReportFailure(owner, text::EditProfileTitle, CheckListWritable()))
+        return std::nullopt;
     ProfileHeader edited = former;
     if (!CAddProfileDlg().DoModal(owner, m_host, edited, m_mode.codePage, List(), &former))
         return std::nullopt;
     MarkProfilesChanged();
 
     const std::string newName = edited.strProfileName;
-    bool replacing = false;
+    std::optional<u32> askedAbout;
     for (;;)
     {
-        if (!replacing && newName != name && NumberOf(newName))
+        // Asked about the profile that is stored under the new name at this moment, and again whenever the
+        // change finds another one there.
+        const std::optional<u32> taken = newName == name ? std::nullopt : StoredNumberOf(newName);
+        if (taken && taken != askedAbout)
         {
             const UINT reading = ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage()));
-            replacing = ShowMessage(owner, ReplaceQuestion(newName), text::EditProfileTitle,
-                                    MB_YESNO | MB_ICONEXCLAMATION | reading) == IDYES;
             // The profile keeps its header as it is stored, also where another program has changed it.
-            if (!replacing)
+            if (ShowMessage(owner, ReplaceQuestion(newName), text::EditProfileTitle,
+                            MB_YESNO | MB_ICONEXCLAMATION | reading) != IDYES)
                 return "";
         }
+        askedAbout = taken;
         std::optional<u32> replaced;
-        const Status status = ChangeProfileHeader(name, edited, replacing, replaced);
+        const Status status = ChangeProfileHeader(name, edited, askedAbout, replaced);
         if (status.Error() == kNameTaken)
-            continue; // the list has a profile of the new name that it lacked when the user was asked
-        if (!ReportFailure(owner, text::EditProfileTitle, status))
+            continue; // the stored profile of the new name is not the one that the user was asked about
+        if (!ReportFailure(owner, text::EditProfileTitle, status, name))
+        {
+            if (!List().Find(name.c_str()))
+                stored.clear();
             return std::nullopt;
+        }
+        stored = newName;
         return replaced ? newName : "";
     }
 }
 
 Status ApiControlSetProfil::ChangeProfileHeader(const std::string& name, const ProfileHeader& edited,
-                                                bool replacing, std::optional<u32>& replaced)
+                                                std::optional<u32> askedAbout, std::optional<u32>& replaced)
 {
     ProfileChange change(m_host, List(), Store());
     if (!change.Begun())
         return change.Begun();
     const std::string newName = edited.strProfileName;
     replaced = newName == name ? std::nullopt : NumberOf(newName);
-    if (replaced && !replacing)
+    if (replaced != askedAbout)
         return Status(kNameTaken);
     if (!List().Find(name.c_str()))
-        return Status(ERROR_NOT_FOUND); // another program has taken it away, or renamed it
+        return Status(outcome::kProfileGone); // another program has deleted it, or renamed it
 
     if (replaced)
         List().Remove(newName.c_str());
@@ -221,22 +243,28 @@ std::optional<ApiControlSetProfil::NewProfile> ApiControlSetProfil::AddProfileWi
         DebugLog("[%s], [%s]\n", reserved.c_str(), entries.strProfileName);
         if (reserved == entries.strProfileName)
             return std::nullopt;
-        if (!List().Find(entries.strProfileName))
-            return NewProfile{entries, false};
+        // Asked about the profile of that name that is stored at this moment.
+        const std::optional<u32> taken = StoredNumberOf(entries.strProfileName);
+        if (!taken)
+            return NewProfile{entries, std::nullopt};
         const int answer = AskToReplace(owner, entries.strProfileName);
         if (answer != IDCANCEL)
-            return answer == IDYES ? std::optional(NewProfile{entries, true}) : std::nullopt;
+            return answer == IDYES ? std::optional(NewProfile{entries, taken}) : std::nullopt;
     }
     return std::nullopt;
 }
 
+// Asks again about the profile that is stored under that name now; a name that has become free is not asked
+// about, as it would not have been at first.
 std::optional<ApiControlSetProfil::NewProfile> ApiControlSetProfil::ConfirmReplace(HWND owner,
                                                                                    NewProfile profile)
 {
+    profile.replaces = StoredNumberOf(profile.header.strProfileName);
+    if (!profile.replaces)
+        return profile;
     switch (AskToReplace(owner, profile.header.strProfileName))
     {
     case IDYES:
-        profile.replaces = true;
         return profile;
     case IDCANCEL:
         return AddProfileWithDialog(owner, profile.header);
@@ -281,6 +309,30 @@ std::optional<u32> ApiControlSetProfil::NumberOf(const std::string& name) const
     return header ? std::optional(header->nProfRegNum) : std::nullopt;
 }
 
+Status ApiControlSetProfil::LookUpStored(const std::string& name, ProfileHeader& found,
+                                         StoreLock::Wait wait) const
+{
+    const StoreLock lock(m_host, List().StorePlace(), wait);
+    if (!lock.Held())
+        return lock.Held();
+    ReloadList();
+    // Of a list that cannot be read whole, what can be believed is what the page shows.
+    const ProfileHeader* header = List().Find(name.c_str());
+    if (!header)
+        return Status(List().IsLoaded() ? outcome::kProfileGone : ERROR_READ_FAULT);
+    found = *header;
+    return {};
+}
+
+std::optional<u32> ApiControlSetProfil::StoredNumberOf(const std::string& name) const
+{
+    ProfileHeader header;
+    const Status status = LookUpStored(name, header, StoreLock::Wait::ForTidying);
+    if (status.Error() == outcome::kProfileGone)
+        return std::nullopt;
+    return status ? std::optional(header.nProfRegNum) : NumberOf(name);
+}
+
 Status ApiControlSetProfil::CheckListWritable() const
 {
     if (List().IsReadOnly())
@@ -298,14 +350,17 @@ bool ApiControlSetProfil::ReportStoreFailure(HWND owner, u16 titleId, Status sta
 }
 
 Status ApiControlSetProfil::StoreProfile(ProfileHeader& header, std::span<const ProfileValue> values,
-                                         bool replacing, bool bindingsFollow, std::optional<u32>& replaced)
+                                         std::optional<u32> askedAbout, bool bindingsFollow,
+                                         std::optional<u32>& replaced)
 {
     ProfileChange change(m_host, List(), Store());
     if (!change.Begun())
         return change.Begun();
     const std::string name(TextOf(header.strProfileName));
     replaced = NumberOf(name);
-    if (replaced && !replacing)
+    // A freed number may be given out again, and another program may have saved over the profile meanwhile:
+    // only the very profile that the user agreed to replace is replaced.
+    if (replaced != askedAbout)
         return Status(kNameTaken);
     if (!replaced && List().Profiles().size() >= kMaxProfiles)
         return Status(kListFull);

@@ -2,6 +2,8 @@
 #include "controlset/manage_profile.h"
 
 #include "host/value_names.h"
+#include "store/outcomes.h"
+#include "store/store_lock.h"
 #include "support/debug_log.h"
 #include "support/file.h"
 
@@ -73,13 +75,12 @@ ManageProfile::~ManageProfile()
     DebugLog("ManageProfile::~ManageProfile END\n");
 }
 
-Status ManageProfile::ExportProfiles(const std::vector<std::string>& names, const PlatformText& path)
+Status ManageProfile::ExportProfiles(const std::vector<std::string>& names, const PlatformText& path,
+                                     std::vector<LeftOut>& leftOut)
 {
     const ConstView factoryDefault = m_store.GetFactoryDefaultDevMode();
     if (IsCutShort(factoryDefault))
         return Status(ERROR_INVALID_DATA);
-    if (!names.empty() && m_store.LoadProfileHeaders().empty())
-        return Status(ERROR_READ_FAULT);
 
     // Only the file's header falls back on the name that the printer has stored.
     const bool universal = m_host.Driver().IsUniversalDriver();
@@ -93,19 +94,40 @@ Status ManageProfile::ExportProfiles(const std::vector<std::string>& names, cons
     file.header.wDriverVersion = factoryDefault.Get(dm::dmDriverVersion);
     file.header.wLanguage = static_cast<u16>(UserLanguage());
     SetText(file.header.strModelName, headerModel, m_nCodePage);
-    for (const std::string& name : names)
     {
-        const ProfileHeader* header = m_store.FindProfileHeader(name);
-        if (!header)
-            continue;
-        FileProfile& profile = file.profiles.emplace_back();
-        SetText(profile.record.strModelName, recordModel, m_nCodePage);
-        if (const Status status = ExportProfile(*header, profile); !status)
-            return status;
+        // Headers and values are read as one, so that no other program deletes or replaces a profile
+        // half-way through; the file is written after.
+        const StoreLock lock(m_host, m_store.Values().Where());
+        if (!lock.Held())
+            return lock.Held();
+        if (!names.empty() && m_store.LoadProfileHeaders().empty())
+            return Status(ERROR_READ_FAULT);
+        for (const std::string& name : names)
+        {
+            const ProfileHeader* header = m_store.FindProfileHeader(name);
+            if (!header)
+            {
+                leftOut.push_back({name, outcome::kProfileGone});
+                continue;
+            }
+            FileProfile profile;
+            SetText(profile.record.strModelName, recordModel, m_nCodePage);
+            const Status status = ExportProfile(*header, profile);
+            if (status.Error() == outcome::kValuesMissing)
+                leftOut.push_back({name, outcome::kValuesMissing});
+            else if (!status)
+                return status;
+            else
+                file.profiles.push_back(std::move(profile));
+        }
     }
+    if (file.profiles.empty() && !leftOut.empty())
+        return {};
     return ReplaceFileContents(path, WriteProfileFile(file));
 }
 
+// kValuesMissing for a profile without its device mode, which would be written as if it had the factory
+// default's settings.
 Status ManageProfile::ExportProfile(const ProfileHeader& header, FileProfile& profile)
 {
     SetText(profile.record.strProfileName, TextOf(header.strProfileName), m_nCodePage);
@@ -131,7 +153,7 @@ Status ManageProfile::ExportProfile(const ProfileHeader& header, FileProfile& pr
     }
 
     if (devMode.empty())
-        return {};
+        return Status(outcome::kValuesMissing);
     if (IsCutShort(devMode))
         return Status(ERROR_INVALID_DATA);
     profile.scalars = BuildScalarSection(devMode, m_store.GetFactoryDefaultDevMode());

@@ -26,8 +26,19 @@ public:
     ManageProfile(const Host& host, UINT codePage);
     ~ManageProfile();
 
-    // A name that no profile has is passed over. A failure leaves the file at `path` as it was.
-    Status ExportProfiles(const std::vector<std::string>& names, const PlatformText& path);
+    // A profile that the user chose but that is no longer whole when it is read.
+    struct LeftOut
+    {
+        std::string name;
+        DWORD reason; // outcome::kProfileGone, or outcome::kValuesMissing
+    };
+
+    // Reads the profiles of those names as they are stored, headers and values under the store's lock, and
+    // writes them. One that another program has deleted by then, or that has lost its device mode, is left
+    // out and named in `leftOut`; when all are, no file is written. A failure leaves the file at `path` as it
+    // was.
+    Status ExportProfiles(const std::vector<std::string>& names, const PlatformText& path,
+                          std::vector<LeftOut>& leftOut);
 
     // Reads and checks the whole file, and holds it, unshared, until this object ends.
     Opened OpenProfile(const PlatformText& path);

@@ -11,7 +11,12 @@ namespace qv
 std::vector<ProfileValue> SaveProfilePrinterRegData(const Host& host, const Connection& connection,
                                                     bool sharedStore, UINT codePage);
 
-// Writes a profile's copies back, as far as the user may. A failure is only logged.
-void WriteBackPrinterData(const Host& host, const HVPROFQVP& store, u32 number, const Connection& connection);
+// Reads the copies that are meant to go back, of those that the profile's directory lists; read them under
+// the store's lock, with the directory. One that cannot be read is left out.
+std::vector<ProfileValue> ReadPrinterDataCopies(const Host& host, const HVPROFQVP& store, u32 number,
+                                                std::span<const ProfileValueHeader> directory,
+                                                const Connection& connection);
+// Writes those copies back, as far as the user may. A failure is only logged.
+void WriteBackPrinterData(const Host& host, std::vector<ProfileValue> copies, const Connection& connection);
 
 } // namespace qv

@@ -15,6 +15,9 @@ namespace
 
 constexpr int kMaxOwnProfiles = kMaxProfiles - 1;
 
+// Behind the reason why a profile could not be exported. The host has no text for it.
+constexpr wchar_t kLeftOutOfFile[] = L"It has been left out of the file.";
+
 void LogHeader(const ProfileHeader& header)
 {
     DebugLog("strProfileName = %s\n", header.strProfileName);
@@ -56,10 +59,17 @@ private:
     std::string m_unshown;
 };
 
+// The profiles that could not be read whole are named one by one, behind what was written or failed.
 void ApiControlSetProfil::ExportProfiles(const std::vector<std::string>& names, const PlatformText& path)
 {
-    const Status status = ManageProfile(m_host, m_mode.codePage).ExportProfiles(names, path);
-    ReportFailure(PageWindow(), text::ExportTitle, status);
+    std::vector<ManageProfile::LeftOut> leftOut;
+    const Status status = ManageProfile(m_host, m_mode.codePage).ExportProfiles(names, path, leftOut);
+    if (!ReportFailure(PageWindow(), text::ExportTitle, status))
+        return;
+    for (const ManageProfile::LeftOut& profile : leftOut)
+        ShowMessage(PageWindow(),
+                    outcome::OutcomeText(profile.reason, m_mode.ToWide(profile.name)) + L" " + kLeftOutOfFile,
+                    text::ExportTitle, MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
 }
 
 bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)
@@ -85,14 +95,16 @@ bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)
         }
         const ProfileHeader header = source.HeaderOf(profile);
         const bool isLast = &profile == &source.File().profiles.back();
-        int answer = AskToImport(header, isLast, rows);
+        std::optional<u32> askedAbout;
+        int answer = AskToImport(header, isLast, rows, askedAbout);
         if (answer == IDYES)
         {
             const std::optional<std::vector<ProfileValue>> values = source.LoadProfile(profile);
-            status = AddImportedProfile(header, values, rows);
-            // Another program has stored a profile of this name since the user was asked.
-            while (status.Error() == kNameTaken && (answer = AskToImport(header, isLast, rows)) == IDYES)
-                status = AddImportedProfile(header, values, rows);
+            status = AddImportedProfile(header, values, askedAbout, rows);
+            // The stored profile of this name is not the one that the user was asked about.
+            while (status.Error() == kNameTaken &&
+                   (answer = AskToImport(header, isLast, rows, askedAbout)) == IDYES)
+                status = AddImportedProfile(header, values, askedAbout, rows);
             if (status.Error() == kNameTaken)
                 status = {};
         }
@@ -135,15 +147,19 @@ bool ApiControlSetProfil::IsOtherModelProfile(std::string_view modelName, u16 dr
 }
 
 // IDYES to take the profile, IDNO to pass over it, IDCANCEL to end the import.
-int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows) const
+int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows,
+                                     std::optional<u32>& askedAbout) const
 {
     LogHeader(header);
     const std::string name = header.strProfileName;
     const std::string reserved = FactoryDefaultName();
     DebugLog("[%s], [%s]\n", reserved.c_str(), name.c_str());
+    askedAbout.reset();
     if (name.empty() || name == reserved || name == value::kFactoryDefault)
         return IDNO;
-    if (!NumberOf(name))
+    // Asked about the profile of that name that is stored at this moment.
+    askedAbout = StoredNumberOf(name);
+    if (!askedAbout)
         return IDYES;
 
     rows.CatchUp();
@@ -157,15 +173,13 @@ int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, I
 
 Status ApiControlSetProfil::AddImportedProfile(ProfileHeader header,
                                                const std::optional<std::vector<ProfileValue>>& values,
-                                               ImportRows& rows)
+                                               std::optional<u32> askedAbout, ImportRows& rows)
 {
     if (!values)
         return Status(ERROR_INVALID_DATA);
-    // The user has been asked about a profile of this name, if the list had one.
-    const bool replacing = NumberOf(header.strProfileName).has_value();
     // An imported profile keeps the bindings of the one that it replaces.
     std::optional<u32> replaced;
-    if (const Status status = StoreProfile(header, *values, replacing, true, replaced); !status)
+    if (const Status status = StoreProfile(header, *values, askedAbout, true, replaced); !status)
         return status;
     rows.Add(header.strProfileName, replaced.has_value());
     return {};

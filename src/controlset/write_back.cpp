@@ -61,27 +61,27 @@ void LogValue(const Host& host, const std::string& name)
     DebugLog("RestoreProfilePrinterRegData - %s\n", name.c_str());
 }
 
-// Where each of a profile's values goes, if anywhere.
+// Whether a value is meant to go back at all. A client takes back only what is each user's own.
+bool IsTakenBack(std::string_view name, bool usersOwnOnly)
+{
+    // The setup describes the device as it was installed, and is no user's setting.
+    if (name == value::kDevMode || name == value::kProfileSetup)
+        return false;
+    return !usersOwnOnly || IsColorValue(name);
+}
+
+// Where each value that is taken back goes.
 class Destinations
 {
 public:
     Destinations(const Host& host, const Connection& connection)
-        : m_isClient(connection.isClient), m_hostIsClient(host.IsClientConnection()),
-          m_ownProfiles(!UsesSharedProfiles(host)),
-          m_administrator(!m_isClient && OpenPrinterByName(connection.printer, PRINTER_ACCESS_ADMINISTER))
+        : m_hostIsClient(host.IsClientConnection()), m_ownProfiles(!UsesSharedProfiles(host)),
+          m_administrator(!connection.isClient &&
+                          OpenPrinterByName(connection.printer, PRINTER_ACCESS_ADMINISTER))
     {
     }
 
-    // Whether the value is meant to go back at all.
-    bool Takes(std::string_view name) const
-    {
-        // The setup describes the device as it was installed, and is no user's setting.
-        if (name == value::kDevMode || name == value::kProfileSetup)
-            return false;
-        return !m_isClient || UsersOwn(name);
-    }
-
-    // For a value that is taken: nothing when only an administrator could write it.
+    // Nothing when only an administrator could write it.
     std::optional<Place> Of(std::string_view name) const
     {
         if (m_hostIsClient && UsersOwn(name))
@@ -92,7 +92,6 @@ public:
 private:
     bool UsersOwn(std::string_view name) const { return m_ownProfiles || IsColorValue(name); }
 
-    bool m_isClient;
     bool m_hostIsClient;
     bool m_ownProfiles;
     bool m_administrator;
@@ -100,28 +99,38 @@ private:
 
 } // namespace
 
-void WriteBackPrinterData(const Host& host, const HVPROFQVP& store, u32 number, const Connection& connection)
+std::vector<ProfileValue> ReadPrinterDataCopies(const Host& host, const HVPROFQVP& store, u32 number,
+                                                std::span<const ProfileValueHeader> directory,
+                                                const Connection& connection)
 {
-    const auto directory = store.EnumProfileRegValue(number);
-    if (!directory)
-        return;
+    const bool usersOwnOnly = connection.isClient && UsesSharedProfiles(host);
+    std::vector<ProfileValue> copies;
+    for (const ProfileValueHeader& entry : directory)
+    {
+        if (!IsTakenBack(TextOf(entry.strValueName), usersOwnOnly))
+            continue;
+        // One that cannot be read does not keep the others from going back.
+        std::optional<ProfileValue> stored = store.ReadOneValue(number, entry);
+        if (stored && !stored->data.empty())
+            copies.push_back(std::move(*stored));
+    }
+    return copies;
+}
+
+void WriteBackPrinterData(const Host& host, std::vector<ProfileValue> copies, const Connection& connection)
+{
     const Destinations destinations(host, connection);
     const u16 layoutVersion = host.Settings().Get(block::wLayoutVersion);
 
-    for (const ProfileValueHeader& entry : *directory)
+    for (ProfileValue& stored : copies)
     {
-        if (!destinations.Takes(TextOf(entry.strValueName)))
-            continue;
-        std::optional<ProfileValue> stored = store.ReadOneValue(number, entry);
-        if (!stored || stored->data.empty())
-            continue;
-        FixUp(*stored, layoutVersion);
+        FixUp(stored, layoutVersion);
         // Logged even where it cannot be written, so that the log shows what the profile would restore.
-        LogValue(host, stored->name);
-        const std::optional<Place> place = destinations.Of(stored->name);
+        LogValue(host, stored.name);
+        const std::optional<Place> place = destinations.Of(stored.name);
         if (!place)
             continue;
-        if (HostValues(host, *place).Write(stored->name.c_str(), stored->data))
+        if (HostValues(host, *place).Write(stored.name.c_str(), stored.data))
             continue;
         if (*place == Place::PerUser)
             DebugLog("SetUserReg Error %ld\n", 0L);

@@ -20,6 +20,14 @@ constexpr INT_PTR kClosed = 1; // the page's result, by whichever button it was 
 // The host knows the notification that follows an Apply by this control id.
 constexpr UINT_PTR kAppliedNotification = 1016;
 
+// Whether anything was applied of the selected profile: false when none was selected, or it could not be
+// read.
+bool IsApplied(std::optional<ApiControlSetProfil::Applied> applied)
+{
+    using Applied = ApiControlSetProfil::Applied;
+    return applied && *applied != Applied::Gone && *applied != Applied::NotRead;
+}
+
 } // namespace
 
 // While a command runs, and shows dialogs of its own, the buttons are off, so that no hot key starts another.
@@ -94,41 +102,57 @@ void ProfilePage::RunCommand(int id)
     }
 }
 
-// False when no row is selected.
-bool ProfilePage::ApplySelectedProfile()
+// The profile that is applied is the one stored under the row's name at that moment. When there is none, the
+// user has been told, and the rows follow the stored list with none selected, so that no other profile takes
+// the row's place.
+std::optional<ApiControlSetProfil::Applied> ProfilePage::ApplySelectedProfile()
 {
+    using Applied = ApiControlSetProfil::Applied;
     const std::optional<int> row = m_rows.CurrentRow();
     if (!row)
     {
         DebugLog("Not selected.\n");
-        return false;
+        return std::nullopt;
     }
     DebugLog("IDC_BUTTON_PROFILE_APPLY\n");
-    if (m_owner.ApplyProfile(m_rows.NameOf(*row)) != ApiControlSetProfil::Applied::Refused)
+    const std::string name = m_rows.NameOf(*row);
+    const Applied applied = m_owner.ApplyProfile(name);
+    if (applied == Applied::Gone)
+    {
+        RefillProfileRows();
+        UpdateProfileButtons();
+        return applied;
+    }
+    FollowListSelecting({name});
+    if (applied != Applied::Refused && applied != Applied::NotRead)
     {
         DisableDlgItem(m_hDlg, Apply);
         SetFocus(m_hDlg);
     }
-    return true;
+    return applied;
 }
 
 void ProfilePage::OnApply()
 {
-    const bool selected = ApplySelectedProfile();
+    const std::optional<ApiControlSetProfil::Applied> applied = ApplySelectedProfile();
     m_owner.NotifySheet(kAppliedNotification);
-    if (!selected)
+    if (!IsApplied(applied))
         return;
     m_host.Sheet().NotifyPageChanged(m_host.Sheet().GetPageId(), 0);
     m_owner.StoreLoginValues();
 }
 
+// A profile that could not be applied keeps the page open, for another choice.
 void ProfilePage::OnOk()
 {
-    if (!ApplySelectedProfile())
+    const std::optional<ApiControlSetProfil::Applied> applied = ApplySelectedProfile();
+    if (!applied)
     {
         OnCancel();
         return;
     }
+    if (!IsApplied(applied))
+        return;
     m_owner.StoreLoginValues();
     EndDialog(m_hDlg, kClosed);
 }
@@ -164,13 +188,13 @@ void ProfilePage::EditSelectedProfile()
     const std::optional<int> row = m_rows.FocusedRow();
     if (!row)
         return;
-    m_owner.ReloadList();
-    const std::optional<std::string> replaced = m_owner.EditProfileHeader(m_hDlg, m_rows.NameOf(*row));
-    // The edited profile has moved up when the one that it replaced stood above it.
-    const std::optional<int> gone =
-        replaced && !replaced->empty() ? m_rows.FindProfileRow(*replaced) : std::nullopt;
+    std::string nowNamed;
+    m_owner.EditProfileHeader(m_hDlg, m_rows.NameOf(*row), &nowNamed);
+    // The edited profile's row is selected wherever it stands now, and none when another program has deleted
+    // it: the selection never moves onto another profile.
     RefillProfileRows();
-    m_rows.SelectAndShow(gone && *gone < *row ? *row - 1 : *row);
+    if (const std::optional<int> edited = nowNamed.empty() ? std::nullopt : m_rows.FindProfileRow(nowNamed))
+        m_rows.SelectAndShow(*edited);
 }
 
 void ProfilePage::OnImport()
@@ -194,10 +218,16 @@ void ProfilePage::OnExport()
     const std::optional<PlatformText> path = AskForFile(Transfer::Export);
     if (!path || (FileExists(*path) && !Confirm(text::OverwriteFileQuestion, text::ExportTitle)))
         return;
-    std::vector<std::string> names = m_rows.SelectedNames();
+    const std::vector<std::string> selected = m_rows.SelectedNames();
+    std::vector<std::string> names = selected;
     const bool withFactoryDefault = std::erase(names, m_owner.FactoryDefaultName()) != 0;
-    if (!withFactoryDefault || Confirm(text::ExportWithoutFactoryDefaultQuestion, text::ExportTitle))
-        m_owner.ExportProfiles(names, *path);
+    if (withFactoryDefault && !Confirm(text::ExportWithoutFactoryDefaultQuestion, text::ExportTitle))
+        return;
+    m_owner.ExportProfiles(names, *path);
+    // The export has read the stored list, and told of the profiles that another program has deleted: their
+    // rows go, and are not asked about again.
+    m_owner.ReloadList();
+    FollowListSelecting(selected);
 }
 
 void ProfilePage::SwitchProfileStore(bool shared)

@@ -26,6 +26,14 @@ POINT PointOf(LPARAM lParam)
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
+// The page's own, posted to itself.
+constexpr UINT kFollowStoreMessage = WM_APP + 1;
+
+void ProfileRowsFollow(HWND page)
+{
+    PostMessageW(page, kFollowStoreMessage, 0, 0);
+}
+
 } // namespace
 
 ProfilePage::ProfilePage(ApiControlSetProfil& owner)
@@ -117,6 +125,9 @@ bool ProfilePage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_HOTKEY:
         OnPageHotKey(wParam);
         return false;
+    case kFollowStoreMessage:
+        OnFollowStore();
+        return true;
 
     case WM_MEASUREITEM:
         m_rows.MeasureIconItem(Param<MEASUREITEMSTRUCT>(lParam));
@@ -271,6 +282,36 @@ void ProfilePage::FollowList()
         RefillProfileRows();
 }
 
+void ProfilePage::FollowListSelecting(const std::vector<std::string>& names)
+{
+    if (m_rows.Shows(m_owner.List().Profiles(), m_host.Model().Get(model::bHideFactoryDefault)))
+        return;
+    RefillProfileRows();
+    for (const std::string& name : names)
+        if (const std::optional<int> row = m_rows.FindProfileRow(name))
+            m_rows.SelectAndShow(*row);
+}
+
+void ProfilePage::OnFollowStore()
+{
+    if (!m_bBound)
+        return;
+    const std::string gone = std::exchange(m_goneName, {});
+    const std::string followed = std::exchange(m_followedName, {});
+    DeferringDetails([&] {
+        if (gone.empty())
+            FollowListSelecting({followed});
+        else
+            RefillProfileRows();
+    });
+    UpdateProfileButtons();
+    if (!gone.empty())
+        m_owner.ReportFailure(m_hDlg, text::PageTitle, Status(outcome::kProfileGone), gone);
+}
+
+// The pane shows the profile that is stored under the row's name at this moment. Where that is another than
+// the row's, or none, the rows follow the stored list once the change of selection is over. The lock is held
+// while the summary reads the profile's values; nothing there asks the user anything.
 void ProfilePage::ShowProfileDetails()
 {
     const std::optional<int> row = m_rows.CurrentRow();
@@ -282,10 +323,28 @@ void ProfilePage::ShowProfileDetails()
         return;
     }
     const std::string name = m_rows.NameOf(*row);
-    const ProfileHeader* header = m_owner.List().Find(name.c_str());
-    if (!header)
-        return;
-    ShownProfile shown{name, header->nProfRegNum, std::string(TextOf(header->strProfileInfo)),
+    // Header and values are read under one lock, so that the pane shows one profile whole. Briefly: the pane
+    // is not worth a wait, and the list in memory answers meanwhile.
+    const StoreLock lock(m_host, m_owner.List().StorePlace(), StoreLock::Wait::ForTidying);
+    ProfileHeader header;
+    if (const Status status = lock.Held() ? m_owner.LookUpStored(name, header) : lock.Held(); !status)
+    {
+        const ProfileHeader* inMemory = m_owner.List().Find(name.c_str());
+        if (status.Error() == outcome::kProfileGone || !inMemory)
+        {
+            ClearDetails();
+            m_goneName = status.Error() == outcome::kProfileGone ? name : "";
+            ProfileRowsFollow(m_hDlg);
+            return;
+        }
+        header = *inMemory;
+    }
+    if (header.nProfRegNum != m_rows.NumberOf(*row))
+    {
+        m_followedName = name;
+        ProfileRowsFollow(m_hDlg);
+    }
+    ShownProfile shown{name, header.nProfRegNum, std::string(TextOf(header.strProfileInfo)),
                        m_owner.UsesSharedStore()};
     if (shown == m_shownProfile)
         return;

@@ -42,6 +42,11 @@ private:
     void PressIfEnabled(int button) const;
     void RefillProfileRows();
     void FollowList();
+    // The same, and the rows of those names are selected again, as far as the list still has them.
+    void FollowListSelecting(const std::vector<std::string>& names);
+    // Posted by the details pane, which learns in the middle of a change of selection that the rows are
+    // behind the stored list.
+    void OnFollowStore();
     void ShowProfileDetails();
     void ClearDetails();
     void DeferringDetails(const std::function<void()>& change);
@@ -64,7 +69,8 @@ private:
     // page_commands.cpp
     void OnPageCommand(int id, int code);
     void RunCommand(int id);
-    bool ApplySelectedProfile();
+    // Nothing when no row is selected.
+    std::optional<ApiControlSetProfil::Applied> ApplySelectedProfile();
     void OnApply();
     void OnOk();
     void OnCancel() const;
@@ -108,6 +114,10 @@ private:
     bool m_bDetailsDeferred = false;
     // Set where the pane is filled and dropped where it is emptied, so that it never outlives what it names.
     std::optional<ShownProfile> m_shownProfile;
+    // For OnFollowStore: the row that stays selected, and the name of a profile that another program has
+    // deleted, of which the user is told.
+    std::string m_followedName;
+    std::string m_goneName;
 };
 
 } // namespace qv

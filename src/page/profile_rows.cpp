@@ -119,6 +119,11 @@ std::string ProfileRows::NameOf(int row) const
     return row >= 0 && row < std::ssize(m_rows) ? m_rows[row].name : "";
 }
 
+std::optional<u32> ProfileRows::NumberOf(int row) const
+{
+    return row >= 0 && row < std::ssize(m_rows) ? std::optional(m_rows[row].number) : std::nullopt;
+}
+
 std::vector<std::string> ProfileRows::SelectedNames() const
 {
     std::vector<std::string> names;
@@ -165,7 +170,7 @@ std::vector<ProfileRows::Row> ProfileRows::RowsOf(const std::list<ProfileHeaderN
     std::vector<Row> rows;
     for (const ProfileHeader& header : profiles)
         if (!hideFactoryDefault || header.nProfRegNum != kFactoryDefaultNumber)
-            rows.push_back({header.strProfileName, header.nProfileIcon});
+            rows.push_back({header.strProfileName, header.nProfRegNum, header.nProfileIcon});
     return rows;
 }
 

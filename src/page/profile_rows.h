@@ -33,6 +33,9 @@ public:
     std::optional<int> FindProfileRow(std::string_view name) const;
     // Empty for a row that is not there.
     std::string NameOf(int row) const;
+    // The number that the row's profile had when the rows were filled; a row that is not there has none. The
+    // profile that is stored under the row's name may have another by now.
+    std::optional<u32> NumberOf(int row) const;
     std::vector<std::string> SelectedNames() const;
     void SelectAndShow(int row) const;
 
@@ -44,6 +47,7 @@ private:
     struct Row
     {
         std::string name;
+        u32 number; // a profile that is stored again under its name gets another
         u32 icon;
 
         friend bool operator==(const Row&, const Row&) = default;

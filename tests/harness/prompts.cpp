@@ -58,7 +58,11 @@ template <class Char>
 int Prompts::AnswerMessage(HWND owner, const Char* text, const Char* caption, UINT flags)
 {
     messageBoxes.push_back({Recorded(text), Recorded(caption), flags, owner, sizeof(Char) == 1});
-    return Next(m_messageAnswers, IDCANCEL, "message box \"" + Recorded(caption) + "\": " + Recorded(text));
+    const MessageAnswer answer = Next(m_messageAnswers, MessageAnswer{IDCANCEL, {}},
+                                      "message box \"" + Recorded(caption) + "\": " + Recorded(text));
+    if (answer.meanwhile)
+        answer.meanwhile();
+    return answer.answer;
 }
 
 template <class Request>

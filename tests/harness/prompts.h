@@ -37,7 +37,11 @@ public:
     Prompts();
     ~Prompts();
 
-    void ExpectMessageBox(int answer = IDOK) { m_messageAnswers.push_back(answer); }
+    // `meanwhile` runs while the box is shown, before it is answered: what another program does meanwhile.
+    void ExpectMessageBox(int answer = IDOK, std::function<void()> meanwhile = {})
+    {
+        m_messageAnswers.push_back({answer, std::move(meanwhile)});
+    }
     // An open or a save dialog. The empty path cancels it.
     void ExpectFileDialog(std::filesystem::path answer) { m_fileAnswers.push_back(std::move(answer)); }
     // No color cancels it. `meanwhile` can look at the request, and change its custom colors.
@@ -51,6 +55,11 @@ public:
     std::vector<ShownFileDialog> fileDialogs;
 
 private:
+    struct MessageAnswer
+    {
+        int answer;
+        std::function<void()> meanwhile;
+    };
     struct ColorAnswer
     {
         std::optional<COLORREF> color;
@@ -64,7 +73,7 @@ private:
     template <class Request>
     BOOL AnswerColor(Request& request);
 
-    std::deque<int> m_messageAnswers;
+    std::deque<MessageAnswer> m_messageAnswers;
     std::deque<std::filesystem::path> m_fileAnswers;
     std::deque<ColorAnswer> m_colorAnswers;
     ImportPatch m_patches[8];

@@ -208,12 +208,17 @@ TEST_F(Transfer, AnExportIsExactToTheByte)
     }
     host.StoreProfile(header, values);
     StoreMarked("Not chosen", 1, 1);
-    host.StoreProfile(MakeHeader("Bare", 2));
+    // Without a device mode it would be written as if it had the factory default's settings.
+    host.StoreProfile(MakeHeader("Bare", 2), {{"HvMark", {2}}});
 
     Put(Bytes(50000, 1));
-    Export({1, 3}, {IDYES});
+    Export({1, 3}, {IDYES, IDOK});
+    ExpectLastMessage(
+        "The settings of the profile \"Bare\" are missing or cannot be read, so it cannot be used. "
+        "It has been left out of the file.",
+        1937);
     EXPECT_EQ(Contents(path),
-              Join({Header(2, "Sample Color", kDriverVersion, 9),
+              Join({Header(1, "Sample Color", kDriverVersion, 9),
                     FileRecord({.name = "Draft",
                                 .numbers = Number(11, 3),
                                 .buffers = Join({Buffer(69, {7, 8}), Buffer(201, Block(20000, 20, 9))}),
@@ -222,13 +227,12 @@ TEST_F(Transfer, AnExportIsExactToTheByte)
                                 .comment = "Saves toner",
                                 .icon = 44,
                                 .color = 0x00FF8000,
-                                .model = "Sample Color"}),
-                    FileRecord({.name = "Bare", .model = "Sample Color"})}));
+                                .model = "Sample Color"})}));
 }
 
 TEST_F(Transfer, AnExportNamesTheUsersLanguage)
 {
-    host.StoreProfile(MakeHeader("Bare", 1));
+    StoreMarked("Plain", 1, 1);
     const std::pair<const char*, u32> cases[] = {{"0411", 17},  {"0404", 193}, {"0c04", 193}, {"1404", 193},
                                                  {"0804", 192}, {"1004", 192}, {"", 0}};
     for (const auto& [locale, code] : cases)
@@ -245,7 +249,7 @@ TEST_F(Transfer, AnExportNamesTheUsersLanguage)
 
 TEST_F(Transfer, AUniversalDriverGoesByItsModelsName)
 {
-    host.StoreProfile(MakeHeader("Bare", 1));
+    StoreMarked("Plain", 1, 1);
     host.options.universalDriver = true;
     const auto expectNames = [&](const std::string& inHeader, const std::string& inRecord) {
         fs::remove(path);
@@ -313,7 +317,7 @@ TEST_F(Transfer, AFailedExportIsReportedAndLeavesTheOldFileAlone)
     expectFailure(ERROR_INVALID_DATA);
 
     path = folder / "no such folder" / "profiles.qvp";
-    host.StoreProfile(MakeHeader("Bare", 2));
+    StoreMarked("Second", 2, 2);
     Export({2}, {IDOK});
     ExpectLastMessage(ErrorText(ERROR_PATH_NOT_FOUND), 1937);
 }
