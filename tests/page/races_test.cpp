@@ -234,6 +234,9 @@ TEST_F(Races, TheFirstOpeningKeepsAProfileThatAnotherProgramStoredJustBeforeTheL
         SCOPED_TRACE(place == Place::Printer ? "the printer's" : "a user's own");
         if (place == Place::PerUser)
             host.ConnectAsClient(Place::PerUser);
+        // As a store that nobody has used: the page before may have given the user's its empty list.
+        for (const char* name : {"QvProfileCount", "QvProfileData"})
+            host.Values(place).Delete(name);
         host.told = {};
         LockWaits waits;
         waits.OtherProgramChanges([&] { StoreTheirs("X", 1, place); },
