@@ -27,9 +27,9 @@ public:
     // holds the lock already, it is put off to the next such wait. Each call arms one change.
     void OtherProgramChanges(std::function<void()> change, std::function<bool()> when = {});
 
-    // At the next wait for a lock, another program opens it and waits for it up to `patienceMs` on a thread
-    // of its own, then releases it at once. The future gives the outcome of its wait: WAIT_OBJECT_0 when the
-    // lock was let go in time.
+    // Once the module next holds a lock, another program opens it and waits for it up to `patienceMs` on a
+    // thread of its own, then releases it at once: a program that the change keeps waiting. The future gives
+    // the outcome of its wait: WAIT_OBJECT_0 when the lock was let go in time.
     std::future<DWORD> OtherProgramWaits(DWORD patienceMs);
 
     // The name of each lock created or opened, in order.
