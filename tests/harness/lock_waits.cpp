@@ -1,0 +1,197 @@
+// The moment at which the module waits for a store's lock.
+#include "harness/lock_waits.h"
+
+#include <thread>
+
+namespace qv::test
+{
+namespace
+{
+
+bool Acquired(DWORD outcome)
+{
+    return outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED;
+}
+
+// Windows' own function, whatever replaces its imports.
+template <class Function>
+Function Kernel(const char* name)
+{
+    return std::bit_cast<Function>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name));
+}
+
+// Another program's handle on the lock of that name, through Windows' own calls, which no patch sees.
+class OthersLock : Pinned
+{
+public:
+    explicit OthersLock(const std::wstring& name)
+        : m_mutex(Kernel<decltype(&CreateMutexW)>("CreateMutexW")(nullptr, FALSE, name.c_str()))
+    {
+    }
+    ~OthersLock()
+    {
+        if (m_held)
+            ReleaseMutex(m_mutex);
+        if (m_mutex)
+            Kernel<decltype(&CloseHandle)>("CloseHandle")(m_mutex);
+    }
+
+    DWORD Wait(DWORD ms)
+    {
+        const DWORD outcome = m_mutex
+                                  ? Kernel<decltype(&WaitForSingleObject)>("WaitForSingleObject")(m_mutex, ms)
+                                  : WAIT_FAILED;
+        m_held = Acquired(outcome);
+        return outcome;
+    }
+
+private:
+    HANDLE m_mutex;
+    bool m_held = false;
+};
+
+} // namespace
+
+LockWaits::LockWaits()
+    : m_patches{
+          REPLACE_IMPORT(CreateMutexW,
+                         [this](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) {
+                             return Opened(REAL_IMPORT(CreateMutexW)(attributes, owned, name), name);
+                         }),
+          REPLACE_IMPORT(
+              CreateMutexExW,
+              [this](SECURITY_ATTRIBUTES* attributes, const wchar_t* name, DWORD flags, DWORD access) {
+                  return Opened(REAL_IMPORT(CreateMutexExW)(attributes, name, flags, access), name);
+              }),
+          REPLACE_IMPORT(OpenMutexW,
+                         [this](DWORD access, BOOL inherit, const wchar_t* name) {
+                             return Opened(REAL_IMPORT(OpenMutexW)(access, inherit, name), name);
+                         }),
+          REPLACE_IMPORT(CloseHandle,
+                         [this](HANDLE object) {
+                             AcquireSRWLockExclusive(&m_guard);
+                             m_locks.erase(object);
+                             ReleaseSRWLockExclusive(&m_guard);
+                             return REAL_IMPORT(CloseHandle)(object);
+                         }),
+          REPLACE_IMPORT(WaitForSingleObject,
+                         [this](HANDLE object, DWORD ms) {
+                             Fire(object, false);
+                             const DWORD outcome = REAL_IMPORT(WaitForSingleObject)(object, ms);
+                             if (Acquired(outcome))
+                                 Fire(object, true);
+                             return outcome;
+                         }),
+          REPLACE_IMPORT(WaitForSingleObjectEx,
+                         [this](HANDLE object, DWORD ms, BOOL alertable) {
+                             Fire(object, false);
+                             const DWORD outcome = REAL_IMPORT(WaitForSingleObjectEx)(object, ms, alertable);
+                             if (Acquired(outcome))
+                                 Fire(object, true);
+                             return outcome;
+                         }),
+      }
+{
+}
+
+LockWaits::~LockWaits()
+{
+    for (std::thread& other : m_others)
+        other.join();
+}
+
+void LockWaits::OtherProgramChanges(std::function<void()> change, std::function<bool()> when)
+{
+    AcquireSRWLockExclusive(&m_guard);
+    m_armed.push_back(
+        {false, [this, change = std::move(change), when = std::move(when)](const std::wstring& name) {
+             if (when && !when())
+                 return false;
+             bool made = false;
+             std::thread([&] {
+                 OthersLock lock(name);
+                 made = Acquired(lock.Wait(0));
+                 if (made)
+                     change();
+             }).join();
+             changesMade += made ? 1 : 0;
+             return made;
+         }});
+    ReleaseSRWLockExclusive(&m_guard);
+}
+
+std::future<DWORD> LockWaits::OtherProgramWaits(DWORD patienceMs)
+{
+    auto outcome = std::make_shared<std::promise<DWORD>>();
+    std::future<DWORD> future = outcome->get_future();
+    AcquireSRWLockExclusive(&m_guard);
+    m_armed.push_back({true, [this, outcome, patienceMs](const std::wstring& name) {
+                           std::promise<void> started;
+                           std::future<void> waiting = started.get_future();
+                           std::thread other(
+                               [name, outcome, patienceMs, started = std::move(started)]() mutable {
+                                   OthersLock lock(name);
+                                   started.set_value();
+                                   outcome->set_value(lock.Wait(patienceMs));
+                               });
+                           waiting.wait();
+                           AcquireSRWLockExclusive(&m_guard);
+                           m_others.push_back(std::move(other));
+                           ReleaseSRWLockExclusive(&m_guard);
+                           return true;
+                       }});
+    ReleaseSRWLockExclusive(&m_guard);
+    return future;
+}
+
+std::vector<std::wstring> LockWaits::Names() const
+{
+    AcquireSRWLockShared(&m_guard);
+    std::vector<std::wstring> names = m_names;
+    ReleaseSRWLockShared(&m_guard);
+    return names;
+}
+
+HANDLE LockWaits::Opened(HANDLE mutex, const wchar_t* name)
+{
+    if (mutex && name)
+    {
+        AcquireSRWLockExclusive(&m_guard);
+        m_locks[mutex] = name;
+        m_names.emplace_back(name);
+        ReleaseSRWLockExclusive(&m_guard);
+    }
+    return mutex;
+}
+
+// One armed act at a time, outside the guard: an act starts and joins threads, which the runtime waits on.
+void LockWaits::Fire(HANDLE object, bool afterWait)
+{
+    AcquireSRWLockExclusive(&m_guard);
+    const auto lock = m_locks.find(object);
+    const auto armed = std::ranges::find(m_armed, afterWait, &Armed::afterWait);
+    if (lock == m_locks.end() || armed == m_armed.end())
+    {
+        ReleaseSRWLockExclusive(&m_guard);
+        return;
+    }
+    const std::wstring name = lock->second;
+    Armed taken = std::move(*armed);
+    const auto position = m_armed.erase(armed) - m_armed.begin();
+    ReleaseSRWLockExclusive(&m_guard);
+
+    if (taken.act(name))
+        return;
+    AcquireSRWLockExclusive(&m_guard);
+    m_armed.insert(m_armed.begin() + position, std::move(taken));
+    ReleaseSRWLockExclusive(&m_guard);
+}
+
+bool IsLockFree(const std::wstring& name)
+{
+    bool free = false;
+    std::thread([&] { free = Acquired(OthersLock(name).Wait(0)); }).join();
+    return free;
+}
+
+} // namespace qv::test

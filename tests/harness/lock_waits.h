@@ -1,0 +1,61 @@
+// The moment at which the module waits for a store's lock, when another program may still act: it may change
+// the store just before the lock is taken, or start waiting for the lock itself.
+//
+//     LockWaits waits;
+//     waits.OtherProgramChanges([&] { host.StoreProfile(MakeHeader("X", 5)); });
+//     ... the module's next change finds "X" stored ...
+//     EXPECT_EQ(waits.changesMade, 1);
+//
+// A lock is any mutex that the module creates or opens while the object lives; the module makes no others.
+#pragma once
+
+#include "harness/imports.h"
+
+#include <future>
+
+namespace qv::test
+{
+
+class LockWaits : Pinned
+{
+public:
+    LockWaits();
+    ~LockWaits();
+
+    // At the first later wait for a lock that nobody holds, `change` runs on a thread of its own that holds
+    // that lock meanwhile, as another program's change would. Where `when` says no, or the waiting thread
+    // holds the lock already, it is put off to the next such wait. Each call arms one change.
+    void OtherProgramChanges(std::function<void()> change, std::function<bool()> when = {});
+
+    // Once the module next holds a lock, another program opens it and waits for it up to `patienceMs` on a
+    // thread of its own, then releases it at once: a program that the change keeps waiting. The future gives
+    // the outcome of its wait: WAIT_OBJECT_0 when the lock was let go in time.
+    std::future<DWORD> OtherProgramWaits(DWORD patienceMs);
+
+    // The name of each lock created or opened, in order.
+    std::vector<std::wstring> Names() const;
+
+    int changesMade = 0;
+
+private:
+    struct Armed
+    {
+        bool afterWait; // once the waiting thread holds the lock, rather than just before it waits
+        std::function<bool(const std::wstring& name)> act; // true when it has done its part
+    };
+
+    void Fire(HANDLE object, bool afterWait);
+    HANDLE Opened(HANDLE mutex, const wchar_t* name);
+
+    mutable SRWLOCK m_guard = SRWLOCK_INIT; // the module's thread, and threads that the runtime waits on
+    std::map<HANDLE, std::wstring> m_locks; // open handles
+    std::vector<std::wstring> m_names;
+    std::vector<Armed> m_armed;
+    std::vector<std::thread> m_others;
+    ImportPatch m_patches[6];
+};
+
+// Whether another program could take the lock of that name at this moment: no thread of this one holds it.
+bool IsLockFree(const std::wstring& name);
+
+} // namespace qv::test
