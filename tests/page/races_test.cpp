@@ -300,7 +300,8 @@ TEST_F(Races, AnImportWithTheFactoryDefaultHiddenStopsAtTheLimitBeforeANameThatE
 }
 
 // The summary enlarges a profile's device mode of an earlier size and stores it back, but not after another
-// program has deleted the profile.
+// program has deleted the profile. The pane looks the profile up under the lock that the enlarging takes
+// again, so the other program's moment is just before it: the user is told, and nothing comes back.
 TEST_F(Races, TheSummaryStoresNoDeviceModeOfAProfileThatAnotherProgramDeleted)
 {
     Bytes earlier = host.DevMode().First(2268).ToBytes();
@@ -315,9 +316,12 @@ TEST_F(Races, TheSummaryStoresNoDeviceModeOfAProfileThatAnotherProgramDeleted)
             for (const std::string& name : StoredValuesOf(3))
                 host.Values().Delete(name);
         });
+        ExpectMessageBox(IDOK);
         page.SelectRow(kRows, "Old");
     });
     EXPECT_EQ(waits.changesMade, 1);
+    ASSERT_EQ(messageBoxes.size(), 1U);
+    EXPECT_THAT(messageBoxes.back().text, testing::HasSubstr("deleted"));
     EXPECT_THAT(StoredValuesOf(3), IsEmpty());
 }
 
