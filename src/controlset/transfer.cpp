@@ -15,9 +15,6 @@ namespace
 
 constexpr int kMaxOwnProfiles = kMaxProfiles - 1;
 
-// Behind the reason why a profile could not be exported. The host has no text for it.
-constexpr wchar_t kLeftOutOfFile[] = L"It has been left out of the file.";
-
 void LogHeader(const ProfileHeader& header)
 {
     DebugLog("strProfileName = %s\n", header.strProfileName);
@@ -68,7 +65,8 @@ void ApiControlSetProfil::ExportProfiles(const std::vector<std::string>& names, 
         return;
     for (const ManageProfile::LeftOut& profile : leftOut)
         ShowMessage(PageWindow(),
-                    outcome::OutcomeText(profile.reason, m_mode.ToWide(profile.name)) + L" " + kLeftOutOfFile,
+                    outcome::OutcomeText(profile.reason, m_mode.ToWide(profile.name)) + L" " +
+                        outcome::kLeftOutOfFile,
                     text::ExportTitle, MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
 }
 

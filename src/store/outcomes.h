@@ -25,6 +25,9 @@ inline constexpr DWORD kValuesMissing = APPLICATION_ERROR_MASK | 4;
 // nothing that other programs share.
 inline constexpr DWORD kNoLock = APPLICATION_ERROR_MASK | 5;
 
+// Behind the reason why a profile could not be exported.
+inline constexpr wchar_t kLeftOutOfFile[] = L"It has been left out of the file.";
+
 // The module's own English words for one of those codes, with `name` for the profile's name where the text
 // names one; empty for any other code, which Windows' own words explain.
 std::wstring OutcomeText(DWORD code, std::wstring_view name = {});
