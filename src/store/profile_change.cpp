@@ -191,6 +191,17 @@ void ProfileChange::Heal()
     ClearNote();
 }
 
+std::optional<std::set<u32>> ProfileChange::NotedNumbers(const HostValues& values)
+{
+    const std::optional<Bytes> stored = values.Read(value::kProfilePending);
+    if (!stored)
+        return std::nullopt;
+    std::set<u32> numbers;
+    for (const Pending& pending : RecordsOf<Pending>(*stored))
+        numbers.insert(pending.nProfRegNum);
+    return numbers;
+}
+
 Status ProfileChange::WriteNote(std::vector<Pending> note)
 {
     const Status status = m_store.Values().WriteValue(value::kProfilePending, BytesOf(note));

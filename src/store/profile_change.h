@@ -56,6 +56,10 @@ public:
     // is left alone.
     void DeleteValues(u32 number);
 
+    // The numbers that the note of that place names. None of them is given out again before a change has
+    // finished it, so whatever names one may be kept until then. Nothing when the note cannot be read.
+    static std::optional<std::set<u32>> NotedNumbers(const HostValues& values);
+
 private:
     // One entry of the note, "QvProfilePending", which holds as many as its size does (docs/storage.md).
     struct Pending

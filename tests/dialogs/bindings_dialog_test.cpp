@@ -232,6 +232,11 @@ TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
          {},
          {{"G", "g.exe", 1}, {"N", "n.exe", 4}, movedOn},
          {movedOn}},
+        {"stored on a noted number, which the next change moves",
+         {},
+         {},
+         {{"G", "g.exe", 5}, movedOn},
+         {movedOn, {"G", "g.exe", 5}}},
         {"one executable twice, one of them deleted",
          {{"A", "a.exe"}, {"C", "a.exe"}},
          {{"A", "a.exe"}},
@@ -242,7 +247,7 @@ TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
     {
         SCOPED_TRACE(c.what);
         const AppProfileList merged =
-            MergeAppProfiles(list(c.loaded), list(c.edited), list(c.stored), profiles);
+            MergeAppProfiles(list(c.loaded), list(c.edited), list(c.stored), profiles, {5});
         const ByteSpan bytes = BytesOf(merged.Entries());
         EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), BindingRecords(c.merged));
     }
