@@ -276,6 +276,17 @@ TEST_F(Ending, TheOpeningOfThePageLeavesTheNotedBindingsToTheNextChange)
     EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
 }
 
+// A number whose directory is gone is finished even where the host calls deleting an absent value a refusal.
+TEST_F(Ending, ANotedNumberWithoutADirectoryIsFinished)
+{
+    host.ConnectAsClient(Place::PerUser);
+    host.StoreProfile(MakeHeader("A", 1), {{"HvOld", {1}}}, Place::PerUser);
+    host.Values(Place::PerUser).Write("QvProfilePending", Note({{5, 0}}));
+    host.refuseDeletion = Named("QVP_0005");
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_FALSE(host.Values(Place::PerUser).Has("QvProfilePending"));
+}
+
 // Where the note or the list cannot be read, nothing is healed, and nothing written over either.
 TEST_F(Ending, NothingIsFinishedOnAnUnreadableNoteOrList)
 {
