@@ -74,7 +74,7 @@ private:
     void ClearNote();
     void TakeBack();
     void DeleteGone();
-    // False when the bindings had to change and the host refused.
+    // False when the bindings had to change and the host refused, or when they cannot be read.
     bool RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves);
     bool IsNoted(u32 number) const;
     bool IsBound(u32 number);

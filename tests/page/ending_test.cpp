@@ -287,6 +287,58 @@ TEST_F(Ending, ANotedNumberWithoutADirectoryIsFinished)
     EXPECT_FALSE(host.Values(Place::PerUser).Has("QvProfilePending"));
 }
 
+// A delete whose count the host refuses, and then the old data too: readers find the shorter list, and the
+// next change finishes the delete from it.
+TEST_F(Ending, AFailedChangeWhoseListTookEffectIsFinishedByTheNext)
+{
+    StoreOldProfiles({"A", "B", "C"});
+    BindApplications({1, 2, 3});
+    OnPage([&](Dialog page) {
+        page.SelectRows(kRows, {1, 3});
+        host.refuseWrite = [formerData = FromNth(2)](const Access& access) mutable {
+            return access.name == "QvProfileCount" || (access.name == "QvProfileData" && formerData(access));
+        };
+        ExpectMessageBox(IDYES);
+        ExpectMessageBox(IDOK);
+        page.Click(kDelete);
+        host.refuseWrite = {};
+        page.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Profiles(), (Names{"B 12 1 old"}));
+
+    EXPECT_TRUE(SaveAs("Later"));
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+    EXPECT_EQ(BoundProfiles(), (Names{"B"}));
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
+// Bindings that cannot be read may name what a change replaced or renamed, and bindings that the host refuses
+// to write still do: the numbers stay noted, and the next change moves the bindings. No later profile
+// inherits one.
+TEST_F(Ending, BindingsThatCannotBeReadOrWrittenAreMovedByTheNextChange)
+{
+    StoreOldProfiles({"A", "B"});
+    BindApplications({1, 2});
+    host.refuseRead = Named("QvProfileAppData");
+    ExpectMessageBox(IDYES);
+    EXPECT_TRUE(SaveAs("A"));
+    host.refuseRead = {};
+
+    host.refuseWrite = Named("QvProfileAppData");
+    ExpectHeader("B2");
+    char name[32]{};
+    EXPECT_EQ(TheModule().EditProfileDialog(nullptr, host.Collection(), nullptr, "B", name, sizeof(name)), 1);
+    host.refuseWrite = {};
+
+    EXPECT_TRUE(SaveAs("Later"));
+    EXPECT_EQ(BoundProfiles(), (Names{"B2"}));
+    const std::vector<AppProfileEntry> bindings = StoredBindings();
+    ASSERT_EQ(bindings.size(), 1U);
+    EXPECT_EQ(TextOf(bindings[0].strProfileName), "B2");
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
 // Where the note or the list cannot be read, nothing is healed, and nothing written over either.
 TEST_F(Ending, NothingIsFinishedOnAnUnreadableNoteOrList)
 {
