@@ -182,6 +182,26 @@ TEST_F(BindingsDialog, OkPutsTheUsersChangesOnWhatAnotherProgramStoredMeanwhile)
     ExpectStored({mail, {"Web", "web.exe", 3}, {"Word", "word.exe", 3, "Draft", "New"}});
 }
 
+// Another program's import over Draft ends after the list names Draft's new number 3 and before the bindings
+// follow it: OK keeps Mail on 1, which the next change moves to 3 as the note says.
+TEST_F(BindingsDialog, OkKeepsTheBindingsThatAChangeThatEndedLeftToTheNext)
+{
+    using namespace handmade;
+    const Binding mail{"Mail", "mail.exe"};
+    Store({mail});
+    InBindingsAlone([&](Dialog bindings) {
+        Open(bindings, kAdd, [&](Dialog editor) {
+            const std::vector<ProfileHeader> headers{MakeHeader("Factory Default", 0),
+                                                     MakeHeader("Draft", 3, "New"), MakeHeader("Photo", 2)};
+            host.Values().Write("QvProfileData", BytesOf(headers));
+            host.Values().Write("QvProfilePending", Join({Dword(3), Dword(0), Dword(1), Dword(3)}));
+            Typing("Word", "word.exe")(editor);
+        });
+        bindings.Click(IDOK);
+    });
+    ExpectStored({mail, {"Word", "word.exe", 3, "Draft", "New"}});
+}
+
 TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
 {
     const std::vector<ProfileHeader> profiles{MakeHeader("Factory Default", 0), MakeHeader("Draft", 3, "New"),
