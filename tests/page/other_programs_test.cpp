@@ -335,5 +335,26 @@ TEST_F(OtherPrograms, TheFirstHeaderIsShownButNotStoredWhileAnotherProgramHoldsT
     EXPECT_EQ(host.StoredNames(), Names{kFactory});
 }
 
+// A user's first use makes their own list, and the page waits for the user's lock only a moment while another
+// program of theirs holds it: the next look makes the list.
+TEST_F(OtherPrograms, AUsersFirstUseWaitsOnlyAMomentForTheirLock)
+{
+    host.Values(Place::PerUser).DeleteKey();
+    std::vector<DWORD> waits; // those that are not a mere try
+    const auto atTheLock = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
+        if (ms == StoreLock::kPatienceMs || ms == StoreLock::kTidyingPatienceMs)
+            waits.push_back(ms);
+        return REAL_IMPORT(WaitForSingleObject)(object, ms == StoreLock::kPatienceMs ? 50 : ms);
+    });
+    {
+        ChangeInProgress other(StoreLock::NameOf(host.Bridge(), Place::PerUser));
+        VisitPage();
+        EXPECT_FALSE(host.Values(Place::PerUser).Has("QvProfileCount"));
+    }
+    EXPECT_EQ(waits, std::vector<DWORD>{StoreLock::kTidyingPatienceMs});
+    VisitPage();
+    EXPECT_TRUE(host.Values(Place::PerUser).Has("QvProfileCount"));
+}
+
 } // namespace
 } // namespace qv::test
