@@ -206,7 +206,9 @@ void ApiControlSetProfil::EnsurePerUserList() const
     if (exists())
         return;
     {
-        const StoreLock lock(m_host, Place::PerUser);
+        // On the window's thread, and the next look does it: another program of this user that holds the lock
+        // writes the list itself, and the page's opening stores a factory default that a reset did not.
+        const StoreLock lock(m_host, Place::PerUser, StoreLock::Wait::ForTidying);
         if (!lock.Held() || exists())
             return;
         perUser.Write(value::kProfileCount, {});

@@ -8,6 +8,7 @@
 #include "host/resource_ids.h"
 #include "host/text_ids.h"
 #include "store/outcomes.h"
+#include "store/profile_change.h"
 #include "store/profile_list.h"
 #include "store/store_lock.h"
 #include "store/value_store.h"
@@ -184,9 +185,11 @@ Status CAppProfileDlg::StoreBindings() const
     const HostValues values(m_host, m_place);
     const std::optional<AppProfileList> stored = AppProfileList::LoadAppProfilesFrom(values);
     const std::optional<ListContents<ProfileHeader>> profiles = kStoredProfiles.Read<ProfileHeader>(values);
-    if (!stored || !profiles || profiles->damaged)
+    const std::optional<std::set<u32>> noted = ProfileChange::NotedNumbers(values);
+    if (!stored || !profiles || profiles->damaged || !noted)
         return Status(ERROR_READ_FAULT);
-    const AppProfileList merged = MergeAppProfiles(m_loaded, m_bindings.value(), *stored, profiles->records);
+    const AppProfileList merged =
+        MergeAppProfiles(m_loaded, m_bindings.value(), *stored, profiles->records, *noted);
     return Status::OfWrite(merged.SaveAppProfiles(values));
 }
 

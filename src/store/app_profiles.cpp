@@ -3,6 +3,7 @@
 
 #include "host/model_info.h"
 #include "host/value_names.h"
+#include "store/profile_change.h"
 #include "store/profile_list.h"
 
 namespace qv
@@ -137,11 +138,20 @@ void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait)
     const std::optional<ListContents<ProfileHeader>> profiles = kStoredProfiles.Read<ProfileHeader>(values);
     if (!profiles || profiles->records.empty())
         return;
+    const std::optional<std::set<u32>> noted = ProfileChange::NotedNumbers(values);
+    if (!noted)
+        return;
 
     const bool hideFactoryDefault = host.Model().Get(model::bHideFactoryDefault);
     AppProfileList kept;
     for (AppProfileEntry entry : *stored)
     {
+        // A change that ended left it to the next change, which moves it where the note says or drops it.
+        if (noted->contains(entry.nProfRegNum) && !FindNamedProfile(profiles->records, entry.nProfRegNum))
+        {
+            kept.InsertAppProfile(entry);
+            continue;
+        }
         const ProfileHeader* profile = FindNamedProfile(profiles->records, entry.nProfRegNum);
         if (!profile || (hideFactoryDefault && entry.nProfRegNum == kFactoryDefaultNumber))
             continue;
@@ -192,7 +202,8 @@ const ProfileHeader* ChosenProfile(const std::vector<ProfileHeader>& profiles, c
 } // namespace
 
 AppProfileList MergeAppProfiles(const AppProfileList& loaded, const AppProfileList& edited,
-                                const AppProfileList& stored, const std::vector<ProfileHeader>& profiles)
+                                const AppProfileList& stored, const std::vector<ProfileHeader>& profiles,
+                                const std::set<u32>& noted)
 {
     // The executables whose entries the user changed, in any way.
     std::vector<std::string> changed;
@@ -211,7 +222,8 @@ AppProfileList MergeAppProfiles(const AppProfileList& loaded, const AppProfileLi
 
     AppProfileList merged;
     for (const AppProfileEntry& entry : stored.Entries())
-        if (!isChanged(entry) && FindNamedProfile(profiles, entry.nProfRegNum))
+        if (!isChanged(entry) &&
+            (FindNamedProfile(profiles, entry.nProfRegNum) || noted.contains(entry.nProfRegNum)))
             merged.InsertAppProfile(entry);
     for (AppProfileEntry entry : edited.Entries())
     {

@@ -61,8 +61,10 @@ std::optional<std::vector<AppProfileEntry>> MovedBindings(const std::vector<AppP
                                                           const BindingMoves& moves, bool hideFactoryDefault);
 
 // Re-links the stored bindings of that place to its stored profiles by number: each takes its profile's
-// present name and comment, and one without a profile is dropped. Writes nothing when either list is missing
-// or unreadable, when nothing changes, or when the store's lock is not had within `wait`.
+// present name and comment, and one without a profile is dropped, but for one whose number the note of a
+// change that ended names: the next change moves or drops it as the note says. Writes nothing when either
+// list or the note is missing or unreadable, when nothing changes, or when the store's lock is not had within
+// `wait`.
 void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait);
 
 // What the bindings dialog stores at OK: the stored bindings, with the changes that the user made to those
@@ -71,8 +73,10 @@ void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait);
 // they were loaded, the stored ones stay as they are; where the user added, edited or deleted one, the
 // user's entries of that executable take the place of the stored ones. An entry of the user's follows its
 // profile by name, to the number that the name has among `profiles` now, and goes when the name has gone.
-// Every entry whose number no stored header of `profiles` names is dropped.
+// Every entry whose number no stored header of `profiles` names is dropped, but for a stored one whose number
+// is `noted`, which the next change moves or drops.
 AppProfileList MergeAppProfiles(const AppProfileList& loaded, const AppProfileList& edited,
-                                const AppProfileList& stored, const std::vector<ProfileHeader>& profiles);
+                                const AppProfileList& stored, const std::vector<ProfileHeader>& profiles,
+                                const std::set<u32>& noted);
 
 } // namespace qv

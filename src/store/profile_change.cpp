@@ -122,6 +122,12 @@ Status ProfileChange::Commit()
     if (!status)
     {
         TakeBack();
+        // Where the host refused even putting the old list back, readers may find the new one: what it no
+        // longer names stays noted, and the next change finishes it from the list as stored.
+        const std::vector<ProfileHeader> stored = HeadersOf(m_list);
+        for (const auto& [number, successor] : moves.gone)
+            if (IsNoted(number) && (!m_list.IsLoaded() || !IsListed(stored, number)))
+                m_leftovers.push_back({number, successor.value_or(0)});
         return status;
     }
     m_bCommitted = true;
@@ -133,6 +139,11 @@ Status ProfileChange::Commit()
             m_gone.push_back(number);
         else
             m_leftovers.push_back({number, successor.value_or(0)});
+    // Bindings that still carry an old name get it with the next change.
+    if (!relinked)
+        for (const u32 number : moves.renamed)
+            if (IsNoted(number))
+                m_leftovers.push_back({number, 0});
     return status;
 }
 
@@ -184,11 +195,24 @@ void ProfileChange::Heal()
                                                   ? std::optional(pending.nSuccessor)
                                                   : std::nullopt;
     }
-    const bool relinked = RelinkBindings(listed, moves);
-    for (const auto& [number, successor] : moves.gone)
-        if (!relinked || !m_store.DeleteProfileValues(number))
-            m_leftovers.push_back({number, successor.value_or(0)});
+    if (!RelinkBindings(listed, moves))
+        m_leftovers = m_note; // nothing is finished
+    else
+        for (const auto& [number, successor] : moves.gone)
+            if (!m_store.DeleteProfileValues(number))
+                m_leftovers.push_back({number, successor.value_or(0)});
     ClearNote();
+}
+
+std::optional<std::set<u32>> ProfileChange::NotedNumbers(const HostValues& values)
+{
+    const std::optional<Bytes> stored = values.Read(value::kProfilePending);
+    if (!stored)
+        return std::nullopt;
+    std::set<u32> numbers;
+    for (const Pending& pending : RecordsOf<Pending>(*stored))
+        numbers.insert(pending.nProfRegNum);
+    return numbers;
 }
 
 Status ProfileChange::WriteNote(std::vector<Pending> note)
@@ -220,14 +244,15 @@ void ProfileChange::TakeBack()
     m_list.AddFactoryDefault();
 }
 
-// Bindings that cannot be read cannot be moved either, and are not written over.
+// Bindings that cannot be read cannot be moved either, and are not written over: what they may name stays
+// noted.
 bool ProfileChange::RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves)
 {
     if (moves.gone.empty() && moves.renamed.empty())
         return true;
     const std::optional<std::vector<AppProfileEntry>>& stored = Bindings();
     if (!stored)
-        return true;
+        return false; // one of them may still name a gone number
     std::optional<std::vector<AppProfileEntry>> moved =
         MovedBindings(*stored, listed, moves, m_host.Model().Get(model::bHideFactoryDefault));
     if (!moved || std::ranges::equal(BytesOf(*moved), BytesOf(*stored)))

@@ -56,6 +56,10 @@ public:
     // is left alone.
     void DeleteValues(u32 number);
 
+    // The numbers that the note of that place names. None of them is given out again before a change has
+    // finished it, so whatever names one may be kept until then. Nothing when the note cannot be read.
+    static std::optional<std::set<u32>> NotedNumbers(const HostValues& values);
+
 private:
     // One entry of the note, "QvProfilePending", which holds as many as its size does (docs/storage.md).
     struct Pending
@@ -70,7 +74,7 @@ private:
     void ClearNote();
     void TakeBack();
     void DeleteGone();
-    // False when the bindings had to change and the host refused.
+    // False when the bindings had to change and the host refused, or when they cannot be read.
     bool RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves);
     bool IsNoted(u32 number) const;
     bool IsBound(u32 number);

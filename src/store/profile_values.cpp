@@ -212,7 +212,9 @@ bool HVPROFQVP::DeleteProfileValues(u32 number, const Directory& directory) cons
         if (!DeleteData(number, TextOf(entry.strValueName)) &&
             DataSize(number, TextOf(entry.strValueName)) != 0)
             return false;
-    return Values().DeleteValue(value::kDriverDataKey, DirectoryName(number).c_str());
+    // Nor may a number whose directory is gone stay noted for ever.
+    return Values().DeleteValue(value::kDriverDataKey, DirectoryName(number).c_str()) ||
+           !HasDirectory(number);
 }
 
 bool HVPROFQVP::KeepsInFiles(u32 number) const

@@ -182,6 +182,26 @@ TEST_F(BindingsDialog, OkPutsTheUsersChangesOnWhatAnotherProgramStoredMeanwhile)
     ExpectStored({mail, {"Web", "web.exe", 3}, {"Word", "word.exe", 3, "Draft", "New"}});
 }
 
+// Another program's import over Draft ends after the list names Draft's new number 3 and before the bindings
+// follow it: OK keeps Mail on 1, which the next change moves to 3 as the note says.
+TEST_F(BindingsDialog, OkKeepsTheBindingsThatAChangeThatEndedLeftToTheNext)
+{
+    using namespace handmade;
+    const Binding mail{"Mail", "mail.exe"};
+    Store({mail});
+    InBindingsAlone([&](Dialog bindings) {
+        Open(bindings, kAdd, [&](Dialog editor) {
+            const std::vector<ProfileHeader> headers{MakeHeader("Factory Default", 0),
+                                                     MakeHeader("Draft", 3, "New"), MakeHeader("Photo", 2)};
+            host.Values().Write("QvProfileData", BytesOf(headers));
+            host.Values().Write("QvProfilePending", Join({Dword(3), Dword(0), Dword(1), Dword(3)}));
+            Typing("Word", "word.exe")(editor);
+        });
+        bindings.Click(IDOK);
+    });
+    ExpectStored({mail, {"Word", "word.exe", 3, "Draft", "New"}});
+}
+
 TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
 {
     const std::vector<ProfileHeader> profiles{MakeHeader("Factory Default", 0), MakeHeader("Draft", 3, "New"),
@@ -232,6 +252,11 @@ TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
          {},
          {{"G", "g.exe", 1}, {"N", "n.exe", 4}, movedOn},
          {movedOn}},
+        {"stored on a noted number, which the next change moves",
+         {},
+         {},
+         {{"G", "g.exe", 5}, movedOn},
+         {movedOn, {"G", "g.exe", 5}}},
         {"one executable twice, one of them deleted",
          {{"A", "a.exe"}, {"C", "a.exe"}},
          {{"A", "a.exe"}},
@@ -242,7 +267,7 @@ TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
     {
         SCOPED_TRACE(c.what);
         const AppProfileList merged =
-            MergeAppProfiles(list(c.loaded), list(c.edited), list(c.stored), profiles);
+            MergeAppProfiles(list(c.loaded), list(c.edited), list(c.stored), profiles, {5});
         const ByteSpan bytes = BytesOf(merged.Entries());
         EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), BindingRecords(c.merged));
     }

@@ -151,7 +151,10 @@ TEST_F(Relink, WritesNothingUnlessItCanReadBindingsAndProfiles)
     EXPECT_FALSE(host.Values().Has("QvProfileAppCount"));
 
     Store({{"Gone", "gone.exe", 9}});
-    for (const char* unreadable : {"QvProfileData", "QvProfileAppCount", "QvProfileAppData"})
+    // Without the note it cannot tell which bindings a change that ended left to the next.
+    host.Values().Write("QvProfilePending", handmade::Join({handmade::Dword(5), handmade::Dword(0)}));
+    for (const char* unreadable :
+         {"QvProfileData", "QvProfileAppCount", "QvProfileAppData", "QvProfilePending"})
     {
         host.refuseRead = Named(unreadable);
         SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);

@@ -137,12 +137,20 @@ protected:
         Names bound;
     };
 
+    // What comes after a process that ended: a save, or the page's opening, which relinks the bindings, and
+    // then a save.
+    enum class Next
+    {
+        Save,
+        PageThenSave,
+    };
+
     // Runs the child test once for each of its writes, ending it just before that write, and once more to its
     // end. After an end the listed profiles are whole and either those `before` or those `after`. The next
-    // change, a save without the page, then leaves nothing of what is gone, and the bindings of that state,
-    // none of them on the new profile's number; the page opens. After the run to the end the profiles are
-    // `after`. Through all of it the host's own values stay.
-    void EndAtEachWrite(const std::string& test, State before, State after)
+    // change, a save, then leaves nothing of what is gone, and the bindings of that state, none of them on
+    // the new profile's number; the page opens. After the run to the end the profiles are `after`. Through
+    // all of it the host's own values stay.
+    void EndAtEachWrite(const std::string& test, State before, State after, Next next = Next::Save)
     {
         for (State* state : {&before, &after})
         {
@@ -173,7 +181,8 @@ protected:
             EXPECT_TRUE(isBefore || left == after.profiles) << testing::PrintToString(left);
             EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
 
-            // Without the page, whose opening would relink the bindings first.
+            if (next == Next::PageThenSave)
+                VisitPage();
             EXPECT_TRUE(SaveAs("Later"));
             Names later = left;
             later.push_back(Format("Later %d 2 new", host.DevMode().Get(kCopies)));
@@ -246,6 +255,87 @@ TEST_F(Ending, TheNextChangeFinishesOnlyWhatIsNoted)
     EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
     EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));
     EXPECT_EQ(host.StoredHeaders().at(3).nProfRegNum, 3U);
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
+// An import over A that ended after the list named A's new number: the page's opening keeps the binding that
+// the note says follows A, and the next change moves it.
+TEST_F(Ending, TheOpeningOfThePageLeavesTheNotedBindingsToTheNextChange)
+{
+    StoreOldProfiles({"A", "B"});
+    std::vector<ProfileHeader> headers = host.StoredHeaders();
+    headers.at(1).nProfRegNum = 3;
+    host.Values().Write("QvProfileData", BytesOf(headers));
+    standin::StoreProfileValue(host.Values(), 3, "HvNew", Bytes{1});
+    BindApplications({1, 2});
+    host.Values().Write("QvProfilePending", Note({{3, 0}, {1, 3}}));
+
+    VisitPage();
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+}
+
+// A number whose directory is gone is finished even where the host calls deleting an absent value a refusal.
+TEST_F(Ending, ANotedNumberWithoutADirectoryIsFinished)
+{
+    host.ConnectAsClient(Place::PerUser);
+    host.StoreProfile(MakeHeader("A", 1), {{"HvOld", {1}}}, Place::PerUser);
+    host.Values(Place::PerUser).Write("QvProfilePending", Note({{5, 0}}));
+    host.refuseDeletion = Named("QVP_0005");
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_FALSE(host.Values(Place::PerUser).Has("QvProfilePending"));
+}
+
+// A delete whose count the host refuses, and then the old data too: readers find the shorter list, and the
+// next change finishes the delete from it.
+TEST_F(Ending, AFailedChangeWhoseListTookEffectIsFinishedByTheNext)
+{
+    StoreOldProfiles({"A", "B", "C"});
+    BindApplications({1, 2, 3});
+    OnPage([&](Dialog page) {
+        page.SelectRows(kRows, {1, 3});
+        host.refuseWrite = [formerData = FromNth(2)](const Access& access) mutable {
+            return access.name == "QvProfileCount" || (access.name == "QvProfileData" && formerData(access));
+        };
+        ExpectMessageBox(IDYES);
+        ExpectMessageBox(IDOK);
+        page.Click(kDelete);
+        host.refuseWrite = {};
+        page.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Profiles(), (Names{"B 12 1 old"}));
+
+    EXPECT_TRUE(SaveAs("Later"));
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+    EXPECT_EQ(BoundProfiles(), (Names{"B"}));
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
+// Bindings that cannot be read may name what a change replaced or renamed, and bindings that the host refuses
+// to write still do: the numbers stay noted, and the next change moves the bindings. No later profile
+// inherits one.
+TEST_F(Ending, BindingsThatCannotBeReadOrWrittenAreMovedByTheNextChange)
+{
+    StoreOldProfiles({"A", "B"});
+    BindApplications({1, 2});
+    host.refuseRead = Named("QvProfileAppData");
+    ExpectMessageBox(IDYES);
+    EXPECT_TRUE(SaveAs("A"));
+    host.refuseRead = {};
+
+    host.refuseWrite = Named("QvProfileAppData");
+    ExpectHeader("B2");
+    char name[32]{};
+    EXPECT_EQ(TheModule().EditProfileDialog(nullptr, host.Collection(), nullptr, "B", name, sizeof(name)), 1);
+    host.refuseWrite = {};
+
+    EXPECT_TRUE(SaveAs("Later"));
+    EXPECT_EQ(BoundProfiles(), (Names{"B2"}));
+    const std::vector<AppProfileEntry> bindings = StoredBindings();
+    ASSERT_EQ(bindings.size(), 1U);
+    EXPECT_EQ(TextOf(bindings[0].strProfileName), "B2");
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
     EXPECT_FALSE(host.Values().Has("QvProfilePending"));
 }
 
@@ -334,8 +424,9 @@ TEST_F(Ending, AnImportThatReplacesLeavesTheOldProfileOrTheNewOne)
                                              .numbers = Number(11, 5),
                                              .values = Join({Value("HvMark", {2}), Value("HvNew", {1})})})});
     std::ofstream(file, std::ios::binary) << std::string(contents.begin(), contents.end());
+    // The page's opening keeps the bindings that the next save moves to the new number.
     EndAtEachWrite("DISABLED_ImportOver", {{"A 11 1 old", "B 12 1 old"}, {"A", "B"}},
-                   {{"A 5 2 new", "B 12 1 old"}, {"A", "B"}});
+                   {{"A 5 2 new", "B 12 1 old"}, {"A", "B"}}, Next::PageThenSave);
 }
 
 TEST_F(Ending, ARenameOntoAnotherNameLeavesTheOldListOrTheNewOne)

@@ -213,22 +213,27 @@ TEST_F(OtherPrograms, UnderWindowsAccessCheckChangesWaitForTheLockOpenItAndTakeI
     }
 
     // The holder closes the last handle between the refused making and the opening, so that opening finds
-    // none: the lock is made on the next turn.
-    std::optional<ChangeInProgress> vanishing(std::in_place, name);
-    vanishing->End();
-    std::vector<DWORD> opened; // the error of each opening, 0 where it found the lock
+    // none: the lock is made on the next turn. The other program comes while the question is shown, so that
+    // the race meets the change itself, whose lock has no fallback, and not the question's brief look-up.
+    std::optional<ChangeInProgress> vanishing;
+    std::optional<std::vector<DWORD>> opened; // the error of each opening since, 0 where it found the lock
     const auto open = REPLACE_IMPORT(OpenMutexW, [&](DWORD access, BOOL inherit, const wchar_t* wanted) {
-        if (opened.empty())
+        if (opened && opened->empty())
             vanishing.reset();
         HANDLE mutex = REAL_IMPORT(OpenMutexW)(access, inherit, wanted);
-        opened.push_back(mutex ? 0 : GetLastError());
+        if (opened)
+            opened->push_back(mutex ? 0 : GetLastError());
         return mutex;
     });
-    ExpectMessageBox(IDYES);
+    ExpectMessageBox(IDYES, [&] {
+        vanishing.emplace(name);
+        vanishing->End();
+        opened.emplace();
+    });
     host.DevMode().Set(kCopies, i16{43});
     EXPECT_TRUE(SaveAs("B"));
-    ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened[0], static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    ASSERT_TRUE(opened && !opened->empty());
+    EXPECT_EQ(opened->front(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(messageBoxes.back().text, "Replace B?");
 
     EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "B"}));
@@ -328,6 +333,27 @@ TEST_F(OtherPrograms, TheFirstHeaderIsShownButNotStoredWhileAnotherProgramHoldsT
     }
     VisitPage([&](Dialog page) { EXPECT_EQ(page.Column(kRows), Names{kFactory}); });
     EXPECT_EQ(host.StoredNames(), Names{kFactory});
+}
+
+// A user's first use makes their own list, and the page waits for the user's lock only a moment while another
+// program of theirs holds it: the next look makes the list.
+TEST_F(OtherPrograms, AUsersFirstUseWaitsOnlyAMomentForTheirLock)
+{
+    host.Values(Place::PerUser).DeleteKey();
+    std::vector<DWORD> waits; // those that are not a mere try
+    const auto atTheLock = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
+        if (ms == StoreLock::kPatienceMs || ms == StoreLock::kTidyingPatienceMs)
+            waits.push_back(ms);
+        return REAL_IMPORT(WaitForSingleObject)(object, ms == StoreLock::kPatienceMs ? 50 : ms);
+    });
+    {
+        ChangeInProgress other(StoreLock::NameOf(host.Bridge(), Place::PerUser));
+        VisitPage();
+        EXPECT_FALSE(host.Values(Place::PerUser).Has("QvProfileCount"));
+    }
+    EXPECT_EQ(waits, std::vector<DWORD>{StoreLock::kTidyingPatienceMs});
+    VisitPage();
+    EXPECT_TRUE(host.Values(Place::PerUser).Has("QvProfileCount"));
 }
 
 } // namespace
