@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace qv::test
 {
@@ -59,6 +60,37 @@ std::string GoneText(const std::string& name)
 {
     return "Another program has deleted the profile \"" + name + "\" in the meantime.";
 }
+
+// Another thread stands for another program that holds the store's lock, from its making until Release.
+class HeldLock : Pinned
+{
+public:
+    explicit HeldLock(const std::wstring& lockName)
+    {
+        std::promise<void> held;
+        m_thread = std::thread([&, released = m_release.get_future()] {
+            const UniqueFile mutex(CreateMutexW(nullptr, TRUE, lockName.c_str()));
+            held.set_value();
+            released.wait();
+            ReleaseMutex(mutex.get());
+        });
+        held.get_future().wait();
+    }
+
+    void Release()
+    {
+        if (!m_thread.joinable())
+            return;
+        m_release.set_value();
+        m_thread.join();
+    }
+
+    ~HeldLock() { Release(); }
+
+private:
+    std::promise<void> m_release;
+    std::thread m_thread;
+};
 
 class StaleRows : public PageFixture
 {
@@ -440,6 +472,40 @@ TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
             page.Click(IDCANCEL);
         });
     }
+}
+
+// R is saved over, and Y takes R's former number, while another program holds the lock as the user selects R:
+// the pane waits for the lock rather than show a number from the list in memory, which is Y's by now.
+TEST_F(StaleRows, TheDetailsWaitForTheLockRatherThanReadByAStaleNumber)
+{
+    OnPage([&](Dialog page) {
+        page.SelectRow(kRows, "R");
+        page.SelectRow(kRows, "S");
+        Make(Change::SavedOverAndTaken);
+        HeldLock other(StoreLock::NameOf(host.Bridge(), Place::Printer));
+        page.SelectRow(kRows, "R");
+        EXPECT_EQ(page.Text(kComment), "");
+        EXPECT_THAT(page.Rows(kSummary), IsEmpty());
+
+        other.Release();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (page.Text(kComment).empty() && std::chrono::steady_clock::now() < deadline)
+        {
+            Sleep(10);
+            page.Settle();
+        }
+        ASSERT_EQ(page.Text(kComment), "Theirs");
+        EXPECT_EQ(Selected(page), Names{"R"});
+        const auto shown = page.Rows(kSummary);
+        EXPECT_THAT(shown, Not(IsEmpty()));
+        // The settings are R's as the other program saved them, the same as a selection made afterwards
+        // shows, and not Y's.
+        page.SelectRow(kRows, "Y");
+        EXPECT_NE(page.Rows(kSummary), shown);
+        page.SelectRow(kRows, "R");
+        EXPECT_EQ(page.Rows(kSummary), shown);
+        page.Click(IDCANCEL);
+    });
 }
 
 // Another program saves over "R" while the question whether to replace it is shown: the user is asked again,
