@@ -120,6 +120,10 @@ std::optional<ApiControlSetProfil::Applied> ProfilePage::ApplySelectedProfile()
     if (applied == Applied::Gone)
     {
         RefillProfileRows();
+        // With no row selected, the pane shows none of the deleted profile; within a command it is filled at
+        // the command's end.
+        if (!m_bDetailsDeferred)
+            ShowProfileDetails();
         UpdateProfileButtons();
         return applied;
     }

@@ -191,6 +191,13 @@ protected:
         EXPECT_EQ(std::ranges::count(stored, name), 0);
     }
 
+    // With no row selected, the pane shows no profile's settings, and says so.
+    void ExpectNoDetails(const Dialog& page)
+    {
+        EXPECT_EQ(page.Text(kComment), host.Utf8Text(kNoProfileSelected));
+        EXPECT_THAT(page.Rows(kSummary), IsEmpty());
+    }
+
     const fs::path folder = fs::temp_directory_path() / host.NarrowName();
 };
 
@@ -237,6 +244,7 @@ TEST_F(StaleRows, ApplyTakesTheProfileNowStoredUnderTheNameOrAppliesNothing)
             {
                 ExpectGone("R", kPageTitle);
                 ExpectRowsWithout(page, "R", {kFactory, "S"});
+                ExpectNoDetails(page);
             }
             else
             {
@@ -271,6 +279,7 @@ TEST_F(StaleRows, OkOnAProfileThatHasGoneKeepsThePageOpen)
         ASSERT_TRUE(page.IsOpen());
         ExpectGone("R", kPageTitle);
         ExpectRowsWithout(page, "R", {kFactory, "S"});
+        ExpectNoDetails(page);
         page.SelectRow(kRows, "S");
         page.Click(IDOK);
         EXPECT_FALSE(page.IsOpen());
@@ -459,8 +468,7 @@ TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
             {
                 ExpectGone("R", kPageTitle);
                 ExpectRowsWithout(page, "R", {kFactory, "S"});
-                EXPECT_EQ(page.Text(kComment), host.Utf8Text(kNoProfileSelected));
-                EXPECT_THAT(page.Rows(kSummary), IsEmpty());
+                ExpectNoDetails(page);
             }
             else
             {
