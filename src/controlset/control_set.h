@@ -215,7 +215,8 @@ private:
     std::optional<NewProfile> ConfirmReplace(HWND owner, NewProfile profile);
     int AskToReplace(HWND owner, std::string_view name) const;
     Status AddNewProfile(NewProfile& profile);
-    Status RemoveProfiles(const std::vector<std::string>& names);
+    // `gone` gets the names of those that were no longer stored.
+    Status RemoveProfiles(const std::vector<std::string>& names, std::vector<std::string>& gone);
     Status ChangeProfileHeader(const std::string& name, const ProfileHeader& edited,
                                std::optional<u32> askedAbout, std::optional<u32>& replaced);
     std::wstring ReplaceQuestion(std::string_view name) const;

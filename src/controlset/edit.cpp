@@ -180,9 +180,13 @@ bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
 {
     if (names.empty())
         return true;
+    std::vector<std::string> gone;
     if (!ReportFailure(PageWindow(), text::ControlSetName, CheckListWritable()) ||
-        !ReportFailure(PageWindow(), text::ControlSetName, RemoveProfiles(names)))
+        !ReportFailure(PageWindow(), text::ControlSetName, RemoveProfiles(names, gone)))
         return false;
+    // Told once the lock is free again; the user meant those, and no other profile is deleted in their place.
+    for (const std::string& name : gone)
+        ReportFailure(PageWindow(), text::ControlSetName, Status(outcome::kProfileGone), name);
     MarkProfilesChanged();
     if (std::ranges::find(names, m_host.Settings().Get(settings::strAppliedProfile)) != names.end())
     {
@@ -192,7 +196,8 @@ bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
     return true;
 }
 
-Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names)
+Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names,
+                                           std::vector<std::string>& gone)
 {
     ProfileChange change(m_host, List(), Store());
     if (!change.Begun())
@@ -201,6 +206,8 @@ Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names
     for (const std::string& name : names)
     {
         numbers.push_back(NumberOf(name));
+        if (!numbers.back())
+            gone.push_back(name); // another program has deleted it, or renamed it
         List().Remove(name.c_str());
     }
     // The deleted profiles' bindings go with the list, before their values.

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 using namespace handmade;
 
 constexpr u32 kPageTitle = 8524;
+constexpr u32 kDeleteTitle = 11;
 constexpr u32 kEditTitle = 1930;
 constexpr u32 kExportTitle = 1937;
 constexpr u32 kNoProfileSelected = 2123;
@@ -396,6 +397,40 @@ TEST_F(StaleRows, EditEditsTheProfileNowStoredUnderTheNameOrNone)
         }
         EXPECT_EQ(StoredNumber("Edited"), 3U);
         EXPECT_EQ(StoredCopies("Edited"), kSavedOverCopies);
+        if (each.change == Change::SavedOverAndTaken)
+        {
+            EXPECT_EQ(StoredNumber("Y"), 1U);
+            EXPECT_EQ(StoredCopies("Y"), kTakerCopies);
+        }
+    }
+}
+
+// What the user deletes is the profile stored under the row's name: R as the other program saved it, and
+// never Y, which has R's former number.
+TEST_F(StaleRows, DeleteDeletesTheProfileNowStoredUnderTheNameOrSaysItHasGone)
+{
+    for (const Case& each : kChanges)
+    {
+        SCOPED_TRACE(each.title);
+        StartAgain();
+        const bool gone = each.change == Change::Deleted;
+        OnPage([&](Dialog page) {
+            page.SelectRow(kRows, "R");
+            Make(each.change);
+            ExpectMessageBox(IDYES);
+            if (gone)
+                ExpectMessageBox(IDOK);
+            page.Click(kDelete);
+            if (gone)
+                ExpectGone("R", kDeleteTitle);
+            else
+                EXPECT_EQ(messageBoxes.size(), 1U); // the question only
+            ExpectRowsWithout(page, "R", host.StoredNames());
+            ExpectNoDetails(page);
+            page.Click(IDCANCEL);
+        });
+        EXPECT_EQ(StoredNumber("S"), 2U);
+        EXPECT_THAT(StoredValuesOf(3), IsEmpty());
         if (each.change == Change::SavedOverAndTaken)
         {
             EXPECT_EQ(StoredNumber("Y"), 1U);
