@@ -154,12 +154,13 @@ Status ApiControlSetProfil::ChangeProfileHeader(const std::string& name, const P
     ProfileChange change(m_host, List(), Store());
     if (!change.Begun())
         return change.Begun();
+    // A profile that has gone is not worth another question about the name that it would take.
+    if (!List().Find(name.c_str()))
+        return Status(outcome::kProfileGone); // another program has deleted it, or renamed it
     const std::string newName = edited.strProfileName;
     replaced = newName == name ? std::nullopt : NumberOf(newName);
     if (replaced != askedAbout)
         return Status(kNameTaken);
-    if (!List().Find(name.c_str()))
-        return Status(outcome::kProfileGone); // another program has deleted it, or renamed it
 
     if (replaced)
         List().Remove(newName.c_str());

@@ -634,5 +634,28 @@ TEST_F(StaleRows, TheReplaceQuestionIsAskedAgainWhenTheNameIsSavedOverWhileItIsS
         }
 }
 
+// R is renamed onto S; while the question whether to replace S is shown, another program deletes R and saves
+// over S. The rename has nothing left to rename, so it asks nothing more and says that R has gone.
+TEST_F(StaleRows, ARenameOfAProfileThatHasGoneAsksNothingMore)
+{
+    OnPage([&](Dialog page) {
+        page.SelectRow(kRows, "R");
+        ExpectMessageBox(IDYES, [&] {
+            OtherProgram("delete", "R");
+            OtherProgram("save", "S", kSavedOverCopies);
+        });
+        ExpectMessageBox(IDOK);
+        ExpectHeader("S");
+        page.Click(kEdit);
+        ExpectRowsWithout(page, "R", host.StoredNames());
+        page.Click(IDCANCEL);
+    });
+    ASSERT_EQ(messageBoxes.size(), 2U);
+    EXPECT_EQ(messageBoxes[0].text, "Replace S?");
+    EXPECT_EQ(messageBoxes[1].text, GoneText("R"));
+    EXPECT_EQ(messageBoxes[1].caption, host.Utf8Text(kEditTitle));
+    EXPECT_EQ(StoredCopies("S"), kSavedOverCopies);
+}
+
 } // namespace
 } // namespace qv::test
