@@ -35,9 +35,8 @@ public:
     {
         Yes,
         Nothing, // it has no device mode
-        Refused, // its device mode is damaged
         Gone,    // no profile of that name is stored any more; the list in memory is the stored one
-        NotRead, // its values are missing, or could not be read: nothing is applied
+        NotRead, // its values, its device mode among them, are missing or damaged: nothing is applied
     };
 
     // `resources` serves until the host names its own resource module.

@@ -128,7 +128,7 @@ std::optional<ApiControlSetProfil::Applied> ProfilePage::ApplySelectedProfile()
         return applied;
     }
     FollowListSelecting({name});
-    if (applied != Applied::Refused && applied != Applied::NotRead)
+    if (applied != Applied::NotRead)
     {
         DisableDlgItem(m_hDlg, Apply);
         SetFocus(m_hDlg);

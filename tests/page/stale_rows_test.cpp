@@ -289,26 +289,50 @@ TEST_F(StaleRows, OkOnAProfileThatHasGoneKeepsThePageOpen)
     EXPECT_EQ(host.Settings().Get(kAppliedName), "S");
 }
 
-// A header whose values another program has taken away, or that a program left that ended half-way.
-TEST_F(StaleRows, AProfileWhoseValuesAreMissingIsRefusedAndNotRecordedAsApplied)
+// A header whose values another program has taken away, or that a program left that ended half-way, and a
+// device mode that is damaged: nothing is applied, nothing is recorded as applied, and the page stays open.
+TEST_F(StaleRows, AProfileWhoseValuesAreMissingOrDamagedIsRefusedAndNotRecordedAsApplied)
 {
-    host.StoreProfile(MakeHeader("Lost", 3));
-    OnPage([&](Dialog page) {
-        page.SelectRow(kRows, "Lost");
-        ExpectMessageBox(IDOK);
-        page.Click(kApply);
-        ExpectMessageBox(IDOK);
-        page.Click(IDOK);
-        ASSERT_TRUE(page.IsOpen());
-        EXPECT_EQ(Selected(page), Names{"Lost"});
-        page.Click(IDCANCEL);
-    });
-    ASSERT_EQ(messageBoxes.size(), 2U);
-    EXPECT_EQ(messageBoxes[0].text,
-              "The settings of the profile \"Lost\" are missing or cannot be read, so it cannot be used.");
-    EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kPageTitle));
-    EXPECT_EQ(host.DevMode().Get(kCopies), 1);
-    EXPECT_EQ(host.Settings().Get(kAppliedName), "Former");
+    Bytes cutShort = host.DefaultDevMode();
+    cutShort.resize(500);
+    const struct
+    {
+        const char* title;
+        ProfileValues values;
+    } cases[] = {
+        {"no values", {}},
+        {"a device mode cut short", {{"Default DevMode", cutShort}, {"HvMark", Bytes{3}}}},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.title);
+        StartAgain();
+        host.StoreProfile(MakeHeader("Lost", 3), each.values);
+        host.Values().Write("QVColorData2", Bytes(1728, 5));
+        const auto stored = host.Snapshot();
+        const Bytes current = host.DevMode().ToBytes();
+        OnPage([&](Dialog page) {
+            page.SelectRow(kRows, "Lost");
+            ExpectMessageBox(IDOK);
+            page.Click(kApply);
+            EXPECT_TRUE(page.IsEnabled(kApply));
+            ExpectMessageBox(IDOK);
+            page.Click(IDOK);
+            ASSERT_TRUE(page.IsOpen());
+            EXPECT_EQ(Selected(page), Names{"Lost"});
+            page.Click(IDCANCEL);
+        });
+        ASSERT_EQ(messageBoxes.size(), 2U);
+        EXPECT_EQ(
+            messageBoxes[0].text,
+            "The settings of the profile \"Lost\" are missing or cannot be read, so it cannot be used.");
+        EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kPageTitle));
+        EXPECT_EQ(messageBoxes[1].text, messageBoxes[0].text);
+        EXPECT_TRUE(host.DevMode().ToBytes() == current);
+        EXPECT_TRUE(host.Snapshot() == stored);
+        EXPECT_EQ(host.Settings().Get(kAppliedName), "Former");
+        EXPECT_THAT(host.told.changedPages, IsEmpty());
+    }
 }
 
 // So that no other program deletes or replaces a profile half-way through: each of its values that an apply
