@@ -72,7 +72,8 @@ Status ApiControlSetProfil::ReadStoredProfile(const std::string& name, bool with
         if (const ProfileValueHeader* entry = FindEntry(profile.directory, value::kDevMode))
         {
             std::optional<ProfileValue> stored = Store().ReadOneValue(profile.number, *entry);
-            if (!stored)
+            // A device mode that is cut short, or lacks the driver's own settings, cannot be used either.
+            if (!stored || !IsSoundDevMode(stored->data))
                 return Status(outcome::kValuesMissing);
             profile.devMode = std::move(stored->data);
         }
@@ -96,8 +97,6 @@ ApiControlSetProfil::Applied ApiControlSetProfil::ApplyStoredDevMode(StoredProfi
 {
     if (profile.devMode.empty())
         return Applied::Nothing;
-    if (!IsSoundDevMode(profile.devMode))
-        return Applied::Refused;
 
     Bytes& devMode = profile.devMode;
     const View main = FindPrivateBlock(View(devMode), PRIVATE_DATA_ID_MAIN);
@@ -133,15 +132,9 @@ ApiControlSetProfil::Applied ApiControlSetProfil::ApplyProfile(const std::string
         return status.Error() == outcome::kProfileGone ? Applied::Gone : Applied::NotRead;
     }
 
-    const Bytes formerSettings = m_host.Settings().ToBytes();
     if (!m_mode.narrow)
         SetAppliedProfile(name, m_mode.codePage);
     const Applied applied = ApplyStoredDevMode(profile, m_host.Settings().Get(settings::bUnlocked));
-    if (applied == Applied::Refused)
-    {
-        m_host.Settings().Fill(formerSettings);
-        return applied;
-    }
 
     kept.AfterDevMode();
     if (!kept.KeepSecurityPackage())

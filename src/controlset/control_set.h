@@ -35,9 +35,8 @@ public:
     {
         Yes,
         Nothing, // it has no device mode
-        Refused, // its device mode is damaged
         Gone,    // no profile of that name is stored any more; the list in memory is the stored one
-        NotRead, // its values are missing, or could not be read: nothing is applied
+        NotRead, // its values, its device mode among them, are missing or damaged: nothing is applied
     };
 
     // `resources` serves until the host names its own resource module.
@@ -215,7 +214,8 @@ private:
     std::optional<NewProfile> ConfirmReplace(HWND owner, NewProfile profile);
     int AskToReplace(HWND owner, std::string_view name) const;
     Status AddNewProfile(NewProfile& profile);
-    Status RemoveProfiles(const std::vector<std::string>& names);
+    // `gone` gets the names of those that were no longer stored.
+    Status RemoveProfiles(const std::vector<std::string>& names, std::vector<std::string>& gone);
     Status ChangeProfileHeader(const std::string& name, const ProfileHeader& edited,
                                std::optional<u32> askedAbout, std::optional<u32>& replaced);
     std::wstring ReplaceQuestion(std::string_view name) const;

@@ -154,12 +154,13 @@ Status ApiControlSetProfil::ChangeProfileHeader(const std::string& name, const P
     ProfileChange change(m_host, List(), Store());
     if (!change.Begun())
         return change.Begun();
+    // A profile that has gone is not worth another question about the name that it would take.
+    if (!List().Find(name.c_str()))
+        return Status(outcome::kProfileGone); // another program has deleted it, or renamed it
     const std::string newName = edited.strProfileName;
     replaced = newName == name ? std::nullopt : NumberOf(newName);
     if (replaced != askedAbout)
         return Status(kNameTaken);
-    if (!List().Find(name.c_str()))
-        return Status(outcome::kProfileGone); // another program has deleted it, or renamed it
 
     if (replaced)
         List().Remove(newName.c_str());
@@ -180,9 +181,13 @@ bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
 {
     if (names.empty())
         return true;
+    std::vector<std::string> gone;
     if (!ReportFailure(PageWindow(), text::ControlSetName, CheckListWritable()) ||
-        !ReportFailure(PageWindow(), text::ControlSetName, RemoveProfiles(names)))
+        !ReportFailure(PageWindow(), text::ControlSetName, RemoveProfiles(names, gone)))
         return false;
+    // Told once the lock is free again; the user meant those, and no other profile is deleted in their place.
+    for (const std::string& name : gone)
+        ReportFailure(PageWindow(), text::ControlSetName, Status(outcome::kProfileGone), name);
     MarkProfilesChanged();
     if (std::ranges::find(names, m_host.Settings().Get(settings::strAppliedProfile)) != names.end())
     {
@@ -192,7 +197,8 @@ bool ApiControlSetProfil::DeleteProfiles(const std::vector<std::string>& names)
     return true;
 }
 
-Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names)
+Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names,
+                                           std::vector<std::string>& gone)
 {
     ProfileChange change(m_host, List(), Store());
     if (!change.Begun())
@@ -201,6 +207,8 @@ Status ApiControlSetProfil::RemoveProfiles(const std::vector<std::string>& names
     for (const std::string& name : names)
     {
         numbers.push_back(NumberOf(name));
+        if (!numbers.back())
+            gone.push_back(name); // another program has deleted it, or renamed it
         List().Remove(name.c_str());
     }
     // The deleted profiles' bindings go with the list, before their values.

@@ -120,11 +120,15 @@ std::optional<ApiControlSetProfil::Applied> ProfilePage::ApplySelectedProfile()
     if (applied == Applied::Gone)
     {
         RefillProfileRows();
+        // With no row selected, the pane shows none of the deleted profile; within a command it is filled at
+        // the command's end.
+        if (!m_bDetailsDeferred)
+            ShowProfileDetails();
         UpdateProfileButtons();
         return applied;
     }
     FollowListSelecting({name});
-    if (applied != Applied::Refused && applied != Applied::NotRead)
+    if (applied != Applied::NotRead)
     {
         DisableDlgItem(m_hDlg, Apply);
         SetFocus(m_hDlg);

@@ -34,6 +34,10 @@ void ProfileRowsFollow(HWND page)
     PostMessageW(page, kFollowStoreMessage, 0, 0);
 }
 
+// Fills the details pane again, once the lock that another program held may be free.
+constexpr UINT_PTR kDetailsRetryTimer = 1;
+constexpr UINT kDetailsRetryMs = 100;
+
 } // namespace
 
 ProfilePage::ProfilePage(ApiControlSetProfil& owner)
@@ -127,6 +131,14 @@ bool ProfilePage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return false;
     case kFollowStoreMessage:
         OnFollowStore();
+        return true;
+    case WM_TIMER:
+        if (wParam != kDetailsRetryTimer)
+            return false;
+        KillTimer(m_hDlg, kDetailsRetryTimer);
+        // A change of selection that is under way fills the pane at its end.
+        if (m_bBound && !m_bDetailsDeferred)
+            ShowProfileDetails();
         return true;
 
     case WM_MEASUREITEM:
@@ -324,10 +336,29 @@ void ProfilePage::ShowProfileDetails()
     }
     const std::string name = m_rows.NameOf(*row);
     // Header and values are read under one lock, so that the pane shows one profile whole. Briefly: the pane
-    // is not worth a wait, and the list in memory answers meanwhile.
+    // is not worth a wait. While another program holds the lock, a number from the list in memory may by now
+    // be another profile's, so the pane stays empty and is filled once the lock is free.
     const StoreLock lock(m_host, m_owner.List().StorePlace(), StoreLock::Wait::ForTidying);
     ProfileHeader header;
-    if (const Status status = lock.Held() ? m_owner.LookUpStored(name, header) : lock.Held(); !status)
+    Status status = lock.Held() ? m_owner.LookUpStored(name, header) : lock.Held();
+    if (status.Error() == ERROR_BUSY)
+    {
+        ClearDetails();
+        SetWindowTextIn(m_owner.Mode(), Item(Comment), "");
+        SetTimer(m_hDlg, kDetailsRetryTimer, kDetailsRetryMs, nullptr);
+        return;
+    }
+    // A program that may not have the lock at all reads the list as it is stored now, as best it can.
+    if (status.Error() == outcome::kNoLock)
+    {
+        m_owner.ReloadList();
+        const ProfileHeader* stored = m_owner.List().Find(name.c_str());
+        if (stored)
+            header = *stored;
+        status =
+            stored ? Status() : Status(m_owner.List().IsLoaded() ? outcome::kProfileGone : ERROR_READ_FAULT);
+    }
+    if (!status)
     {
         const ProfileHeader* inMemory = m_owner.List().Find(name.c_str());
         if (status.Error() == outcome::kProfileGone || !inMemory)

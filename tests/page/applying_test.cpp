@@ -102,25 +102,12 @@ TEST_F(Applying, ALockedSecurityPackageKeepsThePrintersValues)
     EXPECT_FALSE(host.Values().Has("HvMark"));
 }
 
-TEST_F(Applying, ADamagedProfileChangesNothingAndOneWithoutADeviceModeGivesItsValues)
+// A damaged profile is refused with a message: see the stale rows' tests.
+TEST_F(Applying, AProfileWithoutADeviceModeGivesItsValues)
 {
-    Bytes cutShort = host.DefaultDevMode();
-    cutShort.resize(500);
-    host.StoreProfile(MakeHeader("Damaged", 1), {{"Default DevMode", cutShort}, {"HvMark", Bytes{1}}});
     host.StoreProfile(MakeHeader("Bare", 2), {{"HvMark", Bytes{2}}});
     host.Values().Write("QVColorData2", Bytes(1728, 5));
     host.Settings().Set(kAppliedName, "Former");
-    const auto stored = host.Snapshot();
-    const Bytes current = host.DevMode().ToBytes();
-
-    OnPage([&](Dialog page) {
-        page.SelectRow(kRows, "Damaged");
-        page.Click(kApply);
-        EXPECT_TRUE(page.IsEnabled(kApply));
-        page.Click(IDOK);
-    });
-    EXPECT_TRUE(host.DevMode().ToBytes() == current);
-    EXPECT_TRUE(host.Snapshot() == stored);
 
     ApplyByOk("Bare");
     EXPECT_EQ(host.told.devModeSets, 0);

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace qv::test
 {
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 using namespace handmade;
 
 constexpr u32 kPageTitle = 8524;
+constexpr u32 kDeleteTitle = 11;
 constexpr u32 kEditTitle = 1930;
 constexpr u32 kExportTitle = 1937;
 constexpr u32 kNoProfileSelected = 2123;
@@ -59,6 +61,37 @@ std::string GoneText(const std::string& name)
 {
     return "Another program has deleted the profile \"" + name + "\" in the meantime.";
 }
+
+// Another thread stands for another program that holds the store's lock, from its making until Release.
+class HeldLock : Pinned
+{
+public:
+    explicit HeldLock(const std::wstring& lockName)
+    {
+        std::promise<void> held;
+        m_thread = std::thread([&, released = m_release.get_future()] {
+            const UniqueFile mutex(CreateMutexW(nullptr, TRUE, lockName.c_str()));
+            held.set_value();
+            released.wait();
+            ReleaseMutex(mutex.get());
+        });
+        held.get_future().wait();
+    }
+
+    void Release()
+    {
+        if (!m_thread.joinable())
+            return;
+        m_release.set_value();
+        m_thread.join();
+    }
+
+    ~HeldLock() { Release(); }
+
+private:
+    std::promise<void> m_release;
+    std::thread m_thread;
+};
 
 class StaleRows : public PageFixture
 {
@@ -159,6 +192,13 @@ protected:
         EXPECT_EQ(std::ranges::count(stored, name), 0);
     }
 
+    // With no row selected, the pane shows no profile's settings, and says so.
+    void ExpectNoDetails(const Dialog& page)
+    {
+        EXPECT_EQ(page.Text(kComment), host.Utf8Text(kNoProfileSelected));
+        EXPECT_THAT(page.Rows(kSummary), IsEmpty());
+    }
+
     const fs::path folder = fs::temp_directory_path() / host.NarrowName();
 };
 
@@ -205,6 +245,7 @@ TEST_F(StaleRows, ApplyTakesTheProfileNowStoredUnderTheNameOrAppliesNothing)
             {
                 ExpectGone("R", kPageTitle);
                 ExpectRowsWithout(page, "R", {kFactory, "S"});
+                ExpectNoDetails(page);
             }
             else
             {
@@ -239,6 +280,7 @@ TEST_F(StaleRows, OkOnAProfileThatHasGoneKeepsThePageOpen)
         ASSERT_TRUE(page.IsOpen());
         ExpectGone("R", kPageTitle);
         ExpectRowsWithout(page, "R", {kFactory, "S"});
+        ExpectNoDetails(page);
         page.SelectRow(kRows, "S");
         page.Click(IDOK);
         EXPECT_FALSE(page.IsOpen());
@@ -247,26 +289,50 @@ TEST_F(StaleRows, OkOnAProfileThatHasGoneKeepsThePageOpen)
     EXPECT_EQ(host.Settings().Get(kAppliedName), "S");
 }
 
-// A header whose values another program has taken away, or that a program left that ended half-way.
-TEST_F(StaleRows, AProfileWhoseValuesAreMissingIsRefusedAndNotRecordedAsApplied)
+// A header whose values another program has taken away, or that a program left that ended half-way, and a
+// device mode that is damaged: nothing is applied, nothing is recorded as applied, and the page stays open.
+TEST_F(StaleRows, AProfileWhoseValuesAreMissingOrDamagedIsRefusedAndNotRecordedAsApplied)
 {
-    host.StoreProfile(MakeHeader("Lost", 3));
-    OnPage([&](Dialog page) {
-        page.SelectRow(kRows, "Lost");
-        ExpectMessageBox(IDOK);
-        page.Click(kApply);
-        ExpectMessageBox(IDOK);
-        page.Click(IDOK);
-        ASSERT_TRUE(page.IsOpen());
-        EXPECT_EQ(Selected(page), Names{"Lost"});
-        page.Click(IDCANCEL);
-    });
-    ASSERT_EQ(messageBoxes.size(), 2U);
-    EXPECT_EQ(messageBoxes[0].text,
-              "The settings of the profile \"Lost\" are missing or cannot be read, so it cannot be used.");
-    EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kPageTitle));
-    EXPECT_EQ(host.DevMode().Get(kCopies), 1);
-    EXPECT_EQ(host.Settings().Get(kAppliedName), "Former");
+    Bytes cutShort = host.DefaultDevMode();
+    cutShort.resize(500);
+    const struct
+    {
+        const char* title;
+        ProfileValues values;
+    } cases[] = {
+        {"no values", {}},
+        {"a device mode cut short", {{"Default DevMode", cutShort}, {"HvMark", Bytes{3}}}},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.title);
+        StartAgain();
+        host.StoreProfile(MakeHeader("Lost", 3), each.values);
+        host.Values().Write("QVColorData2", Bytes(1728, 5));
+        const auto stored = host.Snapshot();
+        const Bytes current = host.DevMode().ToBytes();
+        OnPage([&](Dialog page) {
+            page.SelectRow(kRows, "Lost");
+            ExpectMessageBox(IDOK);
+            page.Click(kApply);
+            EXPECT_TRUE(page.IsEnabled(kApply));
+            ExpectMessageBox(IDOK);
+            page.Click(IDOK);
+            ASSERT_TRUE(page.IsOpen());
+            EXPECT_EQ(Selected(page), Names{"Lost"});
+            page.Click(IDCANCEL);
+        });
+        ASSERT_EQ(messageBoxes.size(), 2U);
+        EXPECT_EQ(
+            messageBoxes[0].text,
+            "The settings of the profile \"Lost\" are missing or cannot be read, so it cannot be used.");
+        EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kPageTitle));
+        EXPECT_EQ(messageBoxes[1].text, messageBoxes[0].text);
+        EXPECT_TRUE(host.DevMode().ToBytes() == current);
+        EXPECT_TRUE(host.Snapshot() == stored);
+        EXPECT_EQ(host.Settings().Get(kAppliedName), "Former");
+        EXPECT_THAT(host.told.changedPages, IsEmpty());
+    }
 }
 
 // So that no other program deletes or replaces a profile half-way through: each of its values that an apply
@@ -363,6 +429,40 @@ TEST_F(StaleRows, EditEditsTheProfileNowStoredUnderTheNameOrNone)
     }
 }
 
+// What the user deletes is the profile stored under the row's name: R as the other program saved it, and
+// never Y, which has R's former number.
+TEST_F(StaleRows, DeleteDeletesTheProfileNowStoredUnderTheNameOrSaysItHasGone)
+{
+    for (const Case& each : kChanges)
+    {
+        SCOPED_TRACE(each.title);
+        StartAgain();
+        const bool gone = each.change == Change::Deleted;
+        OnPage([&](Dialog page) {
+            page.SelectRow(kRows, "R");
+            Make(each.change);
+            ExpectMessageBox(IDYES);
+            if (gone)
+                ExpectMessageBox(IDOK);
+            page.Click(kDelete);
+            if (gone)
+                ExpectGone("R", kDeleteTitle);
+            else
+                EXPECT_EQ(messageBoxes.size(), 1U); // the question only
+            ExpectRowsWithout(page, "R", host.StoredNames());
+            ExpectNoDetails(page);
+            page.Click(IDCANCEL);
+        });
+        EXPECT_EQ(StoredNumber("S"), 2U);
+        EXPECT_THAT(StoredValuesOf(3), IsEmpty());
+        if (each.change == Change::SavedOverAndTaken)
+        {
+            EXPECT_EQ(StoredNumber("Y"), 1U);
+            EXPECT_EQ(StoredCopies("Y"), kTakerCopies);
+        }
+    }
+}
+
 TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
 {
     const fs::path stale = folder / "stale.qvp";
@@ -427,8 +527,7 @@ TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
             {
                 ExpectGone("R", kPageTitle);
                 ExpectRowsWithout(page, "R", {kFactory, "S"});
-                EXPECT_EQ(page.Text(kComment), host.Utf8Text(kNoProfileSelected));
-                EXPECT_THAT(page.Rows(kSummary), IsEmpty());
+                ExpectNoDetails(page);
             }
             else
             {
@@ -440,6 +539,40 @@ TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
             page.Click(IDCANCEL);
         });
     }
+}
+
+// R is saved over, and Y takes R's former number, while another program holds the lock as the user selects R:
+// the pane waits for the lock rather than show a number from the list in memory, which is Y's by now.
+TEST_F(StaleRows, TheDetailsWaitForTheLockRatherThanReadByAStaleNumber)
+{
+    OnPage([&](Dialog page) {
+        page.SelectRow(kRows, "R");
+        page.SelectRow(kRows, "S");
+        Make(Change::SavedOverAndTaken);
+        HeldLock other(StoreLock::NameOf(host.Bridge(), Place::Printer));
+        page.SelectRow(kRows, "R");
+        EXPECT_EQ(page.Text(kComment), "");
+        EXPECT_THAT(page.Rows(kSummary), IsEmpty());
+
+        other.Release();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (page.Text(kComment).empty() && std::chrono::steady_clock::now() < deadline)
+        {
+            Sleep(10);
+            page.Settle();
+        }
+        ASSERT_EQ(page.Text(kComment), "Theirs");
+        EXPECT_EQ(Selected(page), Names{"R"});
+        const auto shown = page.Rows(kSummary);
+        EXPECT_THAT(shown, Not(IsEmpty()));
+        // The settings are R's as the other program saved them, the same as a selection made afterwards
+        // shows, and not Y's.
+        page.SelectRow(kRows, "Y");
+        EXPECT_NE(page.Rows(kSummary), shown);
+        page.SelectRow(kRows, "R");
+        EXPECT_EQ(page.Rows(kSummary), shown);
+        page.Click(IDCANCEL);
+    });
 }
 
 // Another program saves over "R" while the question whether to replace it is shown: the user is asked again,
@@ -523,6 +656,29 @@ TEST_F(StaleRows, TheReplaceQuestionIsAskedAgainWhenTheNameIsSavedOverWhileItIsS
                 break;
             }
         }
+}
+
+// R is renamed onto S; while the question whether to replace S is shown, another program deletes R and saves
+// over S. The rename has nothing left to rename, so it asks nothing more and says that R has gone.
+TEST_F(StaleRows, ARenameOfAProfileThatHasGoneAsksNothingMore)
+{
+    OnPage([&](Dialog page) {
+        page.SelectRow(kRows, "R");
+        ExpectMessageBox(IDYES, [&] {
+            OtherProgram("delete", "R");
+            OtherProgram("save", "S", kSavedOverCopies);
+        });
+        ExpectMessageBox(IDOK);
+        ExpectHeader("S");
+        page.Click(kEdit);
+        ExpectRowsWithout(page, "R", host.StoredNames());
+        page.Click(IDCANCEL);
+    });
+    ASSERT_EQ(messageBoxes.size(), 2U);
+    EXPECT_EQ(messageBoxes[0].text, "Replace S?");
+    EXPECT_EQ(messageBoxes[1].text, GoneText("R"));
+    EXPECT_EQ(messageBoxes[1].caption, host.Utf8Text(kEditTitle));
+    EXPECT_EQ(StoredCopies("S"), kSavedOverCopies);
 }
 
 } // namespace
