@@ -13,6 +13,13 @@ bool Acquired(DWORD outcome)
     return outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED;
 }
 
+// What Windows says to the making of a lock that exists.
+HANDLE Refused()
+{
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+}
+
 // Windows' own function, whatever replaces its imports.
 template <class Function>
 Function Kernel(const char* name)
@@ -56,12 +63,16 @@ LockWaits::LockWaits()
     : m_patches{
           REPLACE_IMPORT(CreateMutexW,
                          [this](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) {
-                             return Opened(REAL_IMPORT(CreateMutexW)(attributes, owned, name), name);
+                             return MutexExists(name)
+                                        ? Refused()
+                                        : Opened(REAL_IMPORT(CreateMutexW)(attributes, owned, name), name);
                          }),
           REPLACE_IMPORT(
               CreateMutexExW,
               [this](SECURITY_ATTRIBUTES* attributes, const wchar_t* name, DWORD flags, DWORD access) {
-                  return Opened(REAL_IMPORT(CreateMutexExW)(attributes, name, flags, access), name);
+                  return MutexExists(name)
+                             ? Refused()
+                             : Opened(REAL_IMPORT(CreateMutexExW)(attributes, name, flags, access), name);
               }),
           REPLACE_IMPORT(OpenMutexW,
                          [this](DWORD access, BOOL inherit, const wchar_t* name) {
@@ -185,6 +196,27 @@ void LockWaits::Fire(HANDLE object, bool afterWait)
     AcquireSRWLockExclusive(&m_guard);
     m_armed.insert(m_armed.begin() + position, std::move(taken));
     ReleaseSRWLockExclusive(&m_guard);
+}
+
+bool MutexExists(const wchar_t* name)
+{
+    if (!name)
+        return false;
+    const HANDLE existing = Kernel<decltype(&OpenMutexW)>("OpenMutexW")(SYNCHRONIZE, FALSE, name);
+    if (existing)
+        Kernel<decltype(&CloseHandle)>("CloseHandle")(existing);
+    return existing != nullptr;
+}
+
+WindowsAccessCheck::WindowsAccessCheck()
+    : m_patch(REPLACE_IMPORT(
+          CreateMutexW, [this](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) -> HANDLE {
+              if (!MutexExists(name))
+                  return REAL_IMPORT(CreateMutexW)(attributes, owned, name);
+              ++denials;
+              return Refused();
+          }))
+{
 }
 
 bool IsLockFree(const std::wstring& name)

@@ -6,7 +6,8 @@
 //     ... the module's next change finds "X" stored ...
 //     EXPECT_EQ(waits.changesMade, 1);
 //
-// A lock is any mutex that the module creates or opens while the object lives; the module makes no others.
+// A lock is any mutex that the module creates or opens while the object lives; the module makes no others. As
+// on Windows, making one that exists is refused, and the module has to open it.
 #pragma once
 
 #include "harness/imports.h"
@@ -57,5 +58,21 @@ private:
 
 // Whether another program could take the lock of that name at this moment: no thread of this one holds it.
 bool IsLockFree(const std::wstring& name);
+
+// Windows' access check for a mutex that exists, which Wine skips: CreateMutexW asks for all rights on it,
+// and the lock's own descriptor grants only waiting and releasing, so making it fails wherever it exists.
+// LockWaits keeps to the same rule.
+bool MutexExists(const wchar_t* name);
+
+class WindowsAccessCheck : Pinned
+{
+public:
+    WindowsAccessCheck();
+
+    int denials = 0;
+
+private:
+    ImportPatch m_patch;
+};
 
 } // namespace qv::test

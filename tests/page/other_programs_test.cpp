@@ -1,4 +1,5 @@
 // Another program changes the printer's profiles while this page is open.
+#include "harness/lock_waits.h"
 #include "harness/second_process.h"
 #include "harness/stored_profiles.h"
 #include "page/page_fixture.h"
@@ -52,35 +53,6 @@ private:
     std::thread m_thread;
     HANDLE m_mutex = nullptr;
 };
-
-// Windows' access check for a mutex that exists, which Wine skips: CreateMutexW asks for all rights on it,
-// and the lock's own descriptor grants only waiting and releasing, so making it fails wherever it exists.
-class WindowsAccessCheck : Pinned
-{
-public:
-    int denials = 0;
-
-private:
-    // Past any replacement of it that a test makes.
-    static decltype(&OpenMutexW) WindowsOpenMutex()
-    {
-        return std::bit_cast<decltype(&OpenMutexW)>(
-            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "OpenMutexW"));
-    }
-
-    ImportPatch m_patch = REPLACE_IMPORT(
-        CreateMutexW, [this](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) -> HANDLE {
-            if (name)
-                if (const UniqueFile existing(WindowsOpenMutex()(SYNCHRONIZE, FALSE, name)); existing)
-                {
-                    ++denials;
-                    SetLastError(ERROR_ACCESS_DENIED);
-                    return nullptr;
-                }
-            return REAL_IMPORT(CreateMutexW)(attributes, owned, name);
-        });
-};
-
 // Which of two processes this is, for the test that runs two.
 constexpr char kSide[] = "QV_SIDE";
 constexpr int kSavesOfEach = 8;

@@ -1,6 +1,7 @@
 // The store's lock: whose it is, how briefly tidying waits for it, and what a program that may not have it
 // is told.
 #include "harness/host_test.h"
+#include "harness/lock_waits.h"
 
 #include "store/outcomes.h"
 #include "store/profile_list.h"
@@ -50,6 +51,8 @@ private:
 class StoreLockTest : public HostTest
 {
 protected:
+    const WindowsAccessCheck windows;
+
     Status HeldFor(Place place, StoreLock::Wait wait = StoreLock::Wait::ForChange)
     {
         const StoreLock lock(host.Bridge(), place, wait);
