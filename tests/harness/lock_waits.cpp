@@ -219,6 +219,27 @@ WindowsAccessCheck::WindowsAccessCheck()
 {
 }
 
+HeldLock::HeldLock(std::wstring name)
+{
+    std::promise<void> held;
+    // A lock that exists, the module's made, has to be waited for; making it owned would not take it.
+    m_thread = std::thread([&held, name = std::move(name), released = m_release.get_future()] {
+        OthersLock lock(name);
+        lock.Wait(INFINITE);
+        held.set_value();
+        released.wait();
+    });
+    held.get_future().wait();
+}
+
+void HeldLock::Release()
+{
+    if (!m_thread.joinable())
+        return;
+    m_release.set_value();
+    m_thread.join();
+}
+
 bool IsLockFree(const std::wstring& name)
 {
     bool free = false;

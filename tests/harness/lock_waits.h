@@ -13,6 +13,7 @@
 #include "harness/imports.h"
 
 #include <future>
+#include <thread>
 
 namespace qv::test
 {
@@ -58,6 +59,21 @@ private:
 
 // Whether another program could take the lock of that name at this moment: no thread of this one holds it.
 bool IsLockFree(const std::wstring& name);
+
+// Another program's change in progress: a thread of this one holds the lock of that name, through Windows'
+// own calls, from its construction, which waits until it is held, to Release or the object's end.
+class HeldLock : Pinned
+{
+public:
+    explicit HeldLock(std::wstring name);
+    ~HeldLock() { Release(); }
+
+    void Release();
+
+private:
+    std::promise<void> m_release;
+    std::thread m_thread;
+};
 
 // Windows' access check for a mutex that exists, which Wine skips: CreateMutexW asks for all rights on it,
 // and the lock's own descriptor grants only waiting and releasing, so making it fails wherever it exists.

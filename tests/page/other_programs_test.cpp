@@ -53,6 +53,7 @@ private:
     std::thread m_thread;
     HANDLE m_mutex = nullptr;
 };
+
 // Which of two processes this is, for the test that runs two.
 constexpr char kSide[] = "QV_SIDE";
 constexpr int kSavesOfEach = 8;

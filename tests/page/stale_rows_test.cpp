@@ -2,13 +2,13 @@
 // profile that is stored under the row's name at that moment, or a message says that it has gone; a question
 // about replacing a profile is asked again when the stored one changes while it is shown.
 #include "harness/handmade_file.h"
+#include "harness/lock_waits.h"
 #include "harness/second_process.h"
 #include "page/page_fixture.h"
 #include "store/store_lock.h"
 
 #include <fstream>
 #include <future>
-#include <thread>
 
 namespace qv::test
 {
@@ -61,37 +61,6 @@ std::string GoneText(const std::string& name)
 {
     return "Another program has deleted the profile \"" + name + "\" in the meantime.";
 }
-
-// Another thread stands for another program that holds the store's lock, from its making until Release.
-class HeldLock : Pinned
-{
-public:
-    explicit HeldLock(const std::wstring& lockName)
-    {
-        std::promise<void> held;
-        m_thread = std::thread([&, released = m_release.get_future()] {
-            const UniqueFile mutex(CreateMutexW(nullptr, TRUE, lockName.c_str()));
-            held.set_value();
-            released.wait();
-            ReleaseMutex(mutex.get());
-        });
-        held.get_future().wait();
-    }
-
-    void Release()
-    {
-        if (!m_thread.joinable())
-            return;
-        m_release.set_value();
-        m_thread.join();
-    }
-
-    ~HeldLock() { Release(); }
-
-private:
-    std::promise<void> m_release;
-    std::thread m_thread;
-};
 
 class StaleRows : public PageFixture
 {

@@ -10,8 +10,6 @@
 #include <sddl.h>
 
 #include <chrono>
-#include <future>
-#include <thread>
 
 namespace qv::test
 {
@@ -20,33 +18,6 @@ namespace
 
 using testing::HasSubstr;
 using testing::Not;
-
-// Another program's change in progress: a thread of this one holds the lock until the object ends.
-class HeldElsewhere : Pinned
-{
-public:
-    explicit HeldElsewhere(const std::wstring& lockName)
-    {
-        std::promise<void> held;
-        m_thread = std::thread([&, ended = m_end.get_future()] {
-            const UniqueFile mutex(CreateMutexW(nullptr, TRUE, lockName.c_str()));
-            held.set_value();
-            ended.wait();
-            ReleaseMutex(mutex.get());
-        });
-        held.get_future().wait();
-    }
-
-    ~HeldElsewhere()
-    {
-        m_end.set_value();
-        m_thread.join();
-    }
-
-private:
-    std::promise<void> m_end;
-    std::thread m_thread;
-};
 
 class StoreLockTest : public HostTest
 {
@@ -68,7 +39,7 @@ TEST_F(StoreLockTest, TidyingGivesUpWithinAMomentWhileAnotherChangeHoldsTheLock)
     for (const Place place : {Place::Printer, Place::PerUser})
     {
         SCOPED_TRACE(static_cast<int>(place));
-        const HeldElsewhere other(StoreLock::NameOf(host.Bridge(), place));
+        const HeldLock other(StoreLock::NameOf(host.Bridge(), place));
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(HeldFor(place, StoreLock::Wait::ForTidying).Error(), static_cast<DWORD>(ERROR_BUSY));
         EXPECT_TRUE(within(start));
@@ -76,7 +47,7 @@ TEST_F(StoreLockTest, TidyingGivesUpWithinAMomentWhileAnotherChangeHoldsTheLock)
 
     // The first header of an empty list is then kept in memory, and stored by the next look.
     {
-        const HeldElsewhere other(StoreLock::NameOf(host.Bridge(), Place::Printer));
+        const HeldLock other(StoreLock::NameOf(host.Bridge(), Place::Printer));
         CProfilLinkFromToReg list(host.Bridge(), 1252);
         list.Load(); // empty
         const auto start = std::chrono::steady_clock::now();
@@ -172,7 +143,7 @@ TEST_F(StoreLockTest, TheUserOfTheOwnStoreIsTheOneThatTheThreadImpersonates)
     EXPECT_EQ(StoreLock::NameOf(host.Bridge(), Place::Printer), printers);
     {
         // The other user's change in progress holds up this thread's, and not the process's own user's.
-        const HeldElsewhere theirs(impersonated);
+        const HeldLock theirs(impersonated);
         EXPECT_EQ(HeldFor(Place::PerUser, StoreLock::Wait::ForTidying).Error(),
                   static_cast<DWORD>(ERROR_BUSY));
         RevertToSelf();

@@ -1,12 +1,10 @@
 // The value store: the bytes that it leaves in each place, and what it does when a place refuses.
 #include "harness/handmade_file.h"
 #include "harness/host_test.h"
+#include "harness/lock_waits.h"
 
 #include "store/store_lock.h"
 #include "store/value_store.h"
-
-#include <future>
-#include <thread>
 
 namespace qv::test
 {
@@ -136,25 +134,14 @@ TEST_F(ValueStore, AHostsWritesAndDeletionsWaitForTheStoresLock)
         return REAL_IMPORT(WaitForSingleObject)(object, 50);
     });
     const std::wstring lockName = StoreLock::NameOf(host.Bridge(), Place::Printer);
-    std::promise<void> held;
-    std::promise<void> release;
-    std::thread other([&, released = release.get_future()] {
-        const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName.c_str());
-        WaitForSingleObject(mutex, INFINITE);
-        held.set_value();
-        released.wait();
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
-    });
-    held.get_future().wait();
+    HeldLock other(lockName);
     const auto before = host.Snapshot();
     Put(*store, 1, "HvNew", {2});
     EXPECT_FALSE(store->DeleteValue(kKey, "QVP_0001_HvKept"));
     EXPECT_EQ(waits.size(), 2U);
     EXPECT_EQ(host.Snapshot(), before);
 
-    release.set_value();
-    other.join();
+    other.Release();
     Put(*store, 1, "HvNew", {2});
     EXPECT_TRUE(store->DeleteValue(kKey, "QVP_0001_HvKept"));
     EXPECT_EQ(host.Values().Read("QVP_0001_HvNew"), Bytes{2});

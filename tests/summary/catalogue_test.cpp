@@ -1,10 +1,8 @@
 // The summary's outline, its sizes, its texts, and what it makes of a stored device mode.
+#include "harness/lock_waits.h"
 #include "summary/summary_test.h"
 
 #include "store/store_lock.h"
-
-#include <future>
-#include <thread>
 
 namespace qv::test
 {
@@ -235,8 +233,7 @@ TEST_F(Catalogue, TheEnlargingWritesOnlyOverTheBytesThatItRead)
     const Bytes theirs = host.DevMode().ToBytes();
     Arrange({});
     const std::wstring lockName = StoreLock::NameOf(host.Bridge(), Place::Printer);
-    std::promise<void> release;
-    std::thread holder;
+    std::optional<HeldLock> holder;
     const auto deleteProfile = [&] {
         host.Values().Delete("QVP_0003_Default DevMode");
         host.Values().Delete("QVP_0003");
@@ -251,19 +248,7 @@ TEST_F(Catalogue, TheEnlargingWritesOnlyOverTheBytesThatItRead)
         {"a new profile took the number", [&] { StoreDevMode(3, theirs); }, theirs},
         {"the profile was deleted", deleteProfile, std::nullopt},
         {"another program holds the lock",
-         [&] {
-             std::promise<void> held;
-             holder = std::thread([&, released = release.get_future()] {
-                 // The module has made the lock by now, so it has to be waited for.
-                 const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName.c_str());
-                 WaitForSingleObject(mutex, INFINITE);
-                 held.set_value();
-                 released.wait();
-                 ReleaseMutex(mutex);
-                 CloseHandle(mutex);
-             });
-             held.get_future().wait();
-         },
+         [&] { holder.emplace(lockName); },
          shortDevMode,
          {0, StoreLock::kTidyingPatienceMs}},
     };
@@ -286,11 +271,7 @@ TEST_F(Catalogue, TheEnlargingWritesOnlyOverTheBytesThatItRead)
             return REAL_IMPORT(WaitForSingleObject)(object, ms);
         });
         ListChanges({"Old", 3});
-        if (holder.joinable())
-        {
-            release.set_value();
-            holder.join();
-        }
+        holder.reset();
         EXPECT_EQ(waits, each.waits);
         EXPECT_EQ(host.Values().Read("QVP_0003_Default DevMode"), each.left);
         EXPECT_EQ(host.Values().Has("QVP_0003"), each.left.has_value());
