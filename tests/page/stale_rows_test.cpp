@@ -95,6 +95,18 @@ protected:
         messageBoxes.clear();
     }
 
+    // Runs `test` once for each of the other program's changes, each time from "R" and "S" as StartAgain
+    // stores them; `gone` says that the change deletes "R".
+    void ForEachChange(const std::function<void(const Case& each, bool gone)>& test)
+    {
+        for (const Case& each : kChanges)
+        {
+            SCOPED_TRACE(each.title);
+            StartAgain();
+            test(each, each.change == Change::Deleted);
+        }
+    }
+
     // In a process of its own, as another program that has the same printer's preferences open.
     void OtherProgram(const char* change, const std::string& name, i16 copies = 0)
     {
@@ -199,11 +211,7 @@ TEST_F(StaleRows, DISABLED_OtherProgram)
 
 TEST_F(StaleRows, ApplyTakesTheProfileNowStoredUnderTheNameOrAppliesNothing)
 {
-    for (const Case& each : kChanges)
-    {
-        SCOPED_TRACE(each.title);
-        StartAgain();
-        const bool gone = each.change == Change::Deleted;
+    ForEachChange([&](const Case& each, bool gone) {
         OnPage([&](Dialog page) {
             page.SelectRow(kRows, "R");
             Make(each.change);
@@ -229,13 +237,13 @@ TEST_F(StaleRows, ApplyTakesTheProfileNowStoredUnderTheNameOrAppliesNothing)
             EXPECT_EQ(host.DevMode().Get(kCopies), 1);
             EXPECT_EQ(host.Values().Read("HvMark"), Bytes{1});
             EXPECT_EQ(host.Settings().Get(kAppliedName), "Former");
-            continue;
+            return;
         }
         // R's settings as the other program saved them, and its printer value; never Y's.
         EXPECT_EQ(host.DevMode().Get(kCopies), kSavedOverCopies);
         EXPECT_EQ(host.Values().Read("HvMark"), Bytes{u8{kSavedOverCopies}});
         EXPECT_EQ(host.Settings().Get(kAppliedName), "R");
-    }
+    });
 }
 
 // OK is Apply and closing; what cannot be applied keeps the page open for another choice.
@@ -352,11 +360,7 @@ TEST_F(StaleRows, ApplyAndExportReadAProfileWhileHoldingTheLock)
 
 TEST_F(StaleRows, EditEditsTheProfileNowStoredUnderTheNameOrNone)
 {
-    for (const Case& each : kChanges)
-    {
-        SCOPED_TRACE(each.title);
-        StartAgain();
-        const bool gone = each.change == Change::Deleted;
+    ForEachChange([&](const Case& each, bool gone) {
         OnPage([&](Dialog page) {
             page.SelectRow(kRows, "R");
             Make(each.change);
@@ -386,7 +390,7 @@ TEST_F(StaleRows, EditEditsTheProfileNowStoredUnderTheNameOrNone)
         if (gone)
         {
             EXPECT_EQ(host.StoredNames(), (Names{kFactory, "S"}));
-            continue;
+            return;
         }
         EXPECT_EQ(StoredNumber("Edited"), 3U);
         EXPECT_EQ(StoredCopies("Edited"), kSavedOverCopies);
@@ -395,18 +399,14 @@ TEST_F(StaleRows, EditEditsTheProfileNowStoredUnderTheNameOrNone)
             EXPECT_EQ(StoredNumber("Y"), 1U);
             EXPECT_EQ(StoredCopies("Y"), kTakerCopies);
         }
-    }
+    });
 }
 
 // What the user deletes is the profile stored under the row's name: R as the other program saved it, and
 // never Y, which has R's former number.
 TEST_F(StaleRows, DeleteDeletesTheProfileNowStoredUnderTheNameOrSaysItHasGone)
 {
-    for (const Case& each : kChanges)
-    {
-        SCOPED_TRACE(each.title);
-        StartAgain();
-        const bool gone = each.change == Change::Deleted;
+    ForEachChange([&](const Case& each, bool gone) {
         OnPage([&](Dialog page) {
             page.SelectRow(kRows, "R");
             Make(each.change);
@@ -429,7 +429,7 @@ TEST_F(StaleRows, DeleteDeletesTheProfileNowStoredUnderTheNameOrSaysItHasGone)
             EXPECT_EQ(StoredNumber("Y"), 1U);
             EXPECT_EQ(StoredCopies("Y"), kTakerCopies);
         }
-    }
+    });
 }
 
 TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
@@ -445,13 +445,9 @@ TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
             page.Click(IDCANCEL);
         });
     };
-    for (const Case& each : kChanges)
-    {
-        SCOPED_TRACE(each.title);
-        StartAgain();
+    ForEachChange([&](const Case& each, bool gone) {
         fs::remove(stale);
         fs::remove(fresh);
-        const bool gone = each.change == Change::Deleted;
         exportR(stale, [&] {
             Make(each.change);
             if (gone)
@@ -463,7 +459,7 @@ TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
             EXPECT_EQ(messageBoxes[0].text, GoneText("R") + " It has been left out of the file.");
             EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kExportTitle));
             EXPECT_FALSE(fs::exists(stale));
-            continue;
+            return;
         }
         // The file is the one that a page opened after the change writes.
         EXPECT_THAT(messageBoxes, IsEmpty());
@@ -474,16 +470,12 @@ TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
         };
         EXPECT_FALSE(contents(stale).empty());
         EXPECT_EQ(contents(stale), contents(fresh));
-    }
+    });
 }
 
 TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
 {
-    for (const Case& each : kChanges)
-    {
-        SCOPED_TRACE(each.title);
-        StartAgain();
-        const bool gone = each.change == Change::Deleted;
+    ForEachChange([&](const Case& each, bool gone) {
         OnPage([&](Dialog page) {
             page.SelectRow(kRows, "R");
             EXPECT_EQ(page.Text(kComment), "About R");
@@ -507,7 +499,7 @@ TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
             }
             page.Click(IDCANCEL);
         });
-    }
+    });
 }
 
 // R is saved over, and Y takes R's former number, while another program holds the lock as the user selects R:
