@@ -1,6 +1,8 @@
 // The moment at which the module waits for a store's lock.
 #include "harness/lock_waits.h"
 
+#include "store/store_lock.h"
+
 #include <thread>
 
 namespace qv::test
@@ -12,6 +14,9 @@ bool Acquired(DWORD outcome)
 {
     return outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED;
 }
+
+// How long a change waits for a lock in a test.
+constexpr DWORD kShortPatienceMs = 50;
 
 // What Windows says to the making of a lock that exists.
 HANDLE Refused()
@@ -216,6 +221,16 @@ WindowsAccessCheck::WindowsAccessCheck()
               ++denials;
               return Refused();
           }))
+{
+}
+
+ShortPatience::ShortPatience()
+    : m_patch(REPLACE_IMPORT(WaitForSingleObject, [this](HANDLE object, DWORD ms) {
+          if (ms != StoreLock::kPatienceMs)
+              return REAL_IMPORT(WaitForSingleObject)(object, ms);
+          waits.push_back(ms);
+          return REAL_IMPORT(WaitForSingleObject)(object, kShortPatienceMs);
+      }))
 {
 }
 

@@ -60,6 +60,19 @@ private:
 // Whether another program could take the lock of that name at this moment: no thread of this one holds it.
 bool IsLockFree(const std::wstring& name);
 
+// The lock's ten seconds of patience are not for a test to sit through: while the object lives, a change
+// that would wait so long waits 50 ms, and each such wait is recorded with the patience that it asked for.
+class ShortPatience : Pinned
+{
+public:
+    ShortPatience();
+
+    std::vector<DWORD> waits;
+
+private:
+    ImportPatch m_patch;
+};
+
 // Another program's change in progress: a thread of this one holds the lock of that name, through Windows'
 // own calls, from its construction, which waits until it is held, to Release or the object's end.
 class HeldLock : Pinned

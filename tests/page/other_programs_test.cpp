@@ -131,21 +131,14 @@ TEST_F(OtherPrograms, AChangeWaitsForAnotherProgramsAndTakesOverTheLockOfOneThat
         cursors.emplace_back(shown, REAL_IMPORT(SetCursor)(shown));
         return cursors.back().second;
     });
-    std::vector<DWORD> waits;
-    // Ten seconds of patience are not for the test to sit through.
-    const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
-        if (ms != StoreLock::kPatienceMs)
-            return REAL_IMPORT(WaitForSingleObject)(object, ms);
-        waits.push_back(ms);
-        return REAL_IMPORT(WaitForSingleObject)(object, 50);
-    });
+    ShortPatience patience;
     ChangeInProgress other(StoreLock::NameOf(host.Bridge(), Place::Printer));
     const auto before = host.Snapshot();
 
     ExpectMessageBox();
     EXPECT_FALSE(SaveAs("B"));
     ExpectLastError(ERROR_BUSY, kAddTitle);
-    EXPECT_EQ(waits, std::vector<DWORD>{10'000});
+    EXPECT_EQ(patience.waits, std::vector<DWORD>{10'000});
     EXPECT_TRUE(host.Snapshot() == before);
     // The wait cursor while it waited, and the former one again after.
     ASSERT_EQ(cursors.size(), 2U);
@@ -165,9 +158,7 @@ TEST_F(OtherPrograms, UnderWindowsAccessCheckChangesWaitForTheLockOpenItAndTakeI
     StoreProfiles({"A"});
     host.texts[2121] = L"Replace %s?";
     const WindowsAccessCheck windows;
-    const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
-        return REAL_IMPORT(WaitForSingleObject)(object, ms == StoreLock::kPatienceMs ? 50 : ms);
-    });
+    const ShortPatience patience;
     const std::wstring name = StoreLock::NameOf(host.Bridge(), Place::Printer);
     {
         ChangeInProgress other(name);
@@ -295,9 +286,7 @@ TEST_F(OtherPrograms, AProgramThatCannotHaveTheLockIsToldSoAndWritesNothing)
 // the lock, that waits only a moment, and the header is shown but left for the next opening to store.
 TEST_F(OtherPrograms, TheFirstHeaderIsShownButNotStoredWhileAnotherProgramHoldsTheLock)
 {
-    const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
-        return REAL_IMPORT(WaitForSingleObject)(object, ms == StoreLock::kPatienceMs ? 50 : ms);
-    });
+    const ShortPatience patience;
     {
         ChangeInProgress other(StoreLock::NameOf(host.Bridge(), Place::Printer));
         VisitPage([&](Dialog page) { EXPECT_EQ(page.Column(kRows), Names{kFactory}); });

@@ -126,19 +126,13 @@ TEST_F(ValueStore, AHostsWritesAndDeletionsWaitForTheStoresLock)
 {
     const auto store = Open();
     Put(*store, 1, "HvKept", {1});
-    std::vector<DWORD> waits;
-    const auto impatient = REPLACE_IMPORT(WaitForSingleObject, [&](HANDLE object, DWORD ms) {
-        if (ms != StoreLock::kPatienceMs)
-            return REAL_IMPORT(WaitForSingleObject)(object, ms);
-        waits.push_back(ms);
-        return REAL_IMPORT(WaitForSingleObject)(object, 50);
-    });
+    const ShortPatience patience;
     const std::wstring lockName = StoreLock::NameOf(host.Bridge(), Place::Printer);
     HeldLock other(lockName);
     const auto before = host.Snapshot();
     Put(*store, 1, "HvNew", {2});
     EXPECT_FALSE(store->DeleteValue(kKey, "QVP_0001_HvKept"));
-    EXPECT_EQ(waits.size(), 2U);
+    EXPECT_EQ(patience.waits.size(), 2U);
     EXPECT_EQ(host.Snapshot(), before);
 
     other.Release();
