@@ -54,7 +54,7 @@ void StoreLogin(const HostValues& values, ConstView capabilities, ConstView mode
 Status ApiControlSetProfil::ReadStoredProfile(const std::string& name, bool withDevMode, bool withCopies,
                                               StoredProfile& profile) const
 {
-    const StoreLock lock(m_host, List().StorePlace());
+    const StoreLock lock(m_host, List().StorePlace(), StoreLock::Wait::ForChange, StoreLock::Use::Look);
     if (!lock.Held())
         return lock.Held();
     ProfileHeader header;

@@ -320,7 +320,7 @@ std::optional<u32> ApiControlSetProfil::NumberOf(const std::string& name) const
 Status ApiControlSetProfil::LookUpStored(const std::string& name, ProfileHeader& found,
                                          StoreLock::Wait wait) const
 {
-    const StoreLock lock(m_host, List().StorePlace(), wait);
+    const StoreLock lock(m_host, List().StorePlace(), wait, StoreLock::Use::Look);
     if (!lock.Held())
         return lock.Held();
     ReloadList();

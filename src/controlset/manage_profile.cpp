@@ -97,7 +97,8 @@ Status ManageProfile::ExportProfiles(const std::vector<std::string>& names, cons
     {
         // Headers and values are read as one, so that no other program deletes or replaces a profile
         // half-way through; the file is written after.
-        const StoreLock lock(m_host, m_store.Values().Where());
+        const StoreLock lock(m_host, m_store.Values().Where(), StoreLock::Wait::ForChange,
+                             StoreLock::Use::Look);
         if (!lock.Held())
             return lock.Held();
         if (!names.empty() && m_store.LoadProfileHeaders().empty())

@@ -338,7 +338,8 @@ void ProfilePage::ShowProfileDetails()
     // Header and values are read under one lock, so that the pane shows one profile whole. Briefly: the pane
     // is not worth a wait. While another program holds the lock, a number from the list in memory may by now
     // be another profile's, so the pane stays empty and is filled once the lock is free.
-    const StoreLock lock(m_host, m_owner.List().StorePlace(), StoreLock::Wait::ForTidying);
+    const StoreLock lock(m_host, m_owner.List().StorePlace(), StoreLock::Wait::ForTidying,
+                         StoreLock::Use::Look);
     ProfileHeader header;
     Status status = lock.Held() ? m_owner.LookUpStored(name, header) : lock.Held();
     if (status.Error() == ERROR_BUSY)

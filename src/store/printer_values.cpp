@@ -51,6 +51,14 @@ bool IsGone(DWORD deletionResult)
 
 } // namespace
 
+PrinterName PrinterKeyName(const PrinterName& printer, HANDLE handle)
+{
+    // Only a server's name can name a printer on a network port; a local name is its own key's name.
+    const bool onNetworkPort = IsOnServer(printer) && handle && IsOnNetworkPort(handle);
+    return {printer.isNarrow, KeyNameOf(printer.narrow, onNetworkPort),
+            KeyNameOf(printer.wide, onNetworkPort)};
+}
+
 PlatformText PrinterKeyPath(const PrinterName& keyName, const char* subkey)
 {
     const std::string front = std::string(value::kPrintersKey) + '\\';
@@ -160,9 +168,7 @@ const PrinterName& PrinterValues::KeyName() const
     if (!m_keyName)
     {
         const Lease printer = LeasePrinter();
-        const bool onNetworkPort = printer.handle && IsOnNetworkPort(printer.handle);
-        m_keyName = m_name.isNarrow ? PrinterName::Narrow(KeyNameOf(m_name.narrow, onNetworkPort))
-                                    : PrinterName::Wide(KeyNameOf(m_name.wide, onNetworkPort));
+        m_keyName = PrinterKeyName(m_name, printer.handle);
     }
     return *m_keyName;
 }

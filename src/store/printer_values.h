@@ -8,6 +8,12 @@
 namespace qv
 {
 
+// The name of the printer's key in the spooler's registry: a server's queue that is not reached through a
+// network port is filed under the queue's own name, one on such a port under its whole name with commas for
+// backslashes. It is the one name of the printer's store: the store's lock is named after it, so that every
+// name by which a host reaches one printer finds one lock. `handle` tells the port, and may be null.
+PrinterName PrinterKeyName(const PrinterName& printer, HANDLE handle);
+
 // The path under HKEY_LOCAL_MACHINE of a printer's key, or of a subkey of it.
 PlatformText PrinterKeyPath(const PrinterName& keyName, const char* subkey);
 

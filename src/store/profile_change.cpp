@@ -117,7 +117,7 @@ Status ProfileChange::Commit()
     // Whatever leaves the list is noted before the list goes without it.
     Status status = note.size() == m_note.size() ? Status() : WriteNote(std::move(note));
     if (status)
-        status = Status::OfWrite(m_list.Save());
+        status = Status::OfWrite(m_list.SaveUnder(m_lock));
     m_bSettled = true;
     if (!status)
     {

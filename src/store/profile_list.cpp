@@ -1,8 +1,6 @@
 // The headers of one printer's profiles.
 #include "store/profile_list.h"
 
-#include "store/store_lock.h"
-
 #include "host/text_ids.h"
 #include "support/debug_log.h"
 #include "support/guarded.h"
@@ -66,18 +64,24 @@ bool CProfilLinkFromToReg::Load()
 bool CProfilLinkFromToReg::Save()
 {
     return Guarded(false, [&] {
+        // A host that saves a list of its own takes the lock here. A list that another program has changed
+        // since the Load would put back what that program deleted, and drop what it added: the host has to
+        // load it again and redo.
+        const StoreLock lock(m_host, StorePlace());
+        return SaveUnder(lock);
+    });
+}
+
+bool CProfilLinkFromToReg::SaveUnder(const StoreLock& held)
+{
+    return Guarded(false, [&] {
         if (m_state != State::Loaded)
             return false;
         std::vector<ProfileHeader> headers(m_profiles.begin(), m_profiles.end());
         headers.resize(std::min(headers.size(), kMaxProfiles));
         if (IsReadOnly())
             return !headers.empty();
-
-        // Held already by a change of the module's own, which has loaded the list under it; a host that saves
-        // a list of its own takes it here. A list that another program has changed since the Load would put
-        // back what that program deleted, and drop what it added: the host has to load it again and redo.
-        const StoreLock lock(m_host, StorePlace());
-        if (!lock.Held() || !IsAsLoaded() || !WriteHeaders(headers))
+        if (!held.Held() || !IsAsLoaded() || !WriteHeaders(headers))
             return false;
         const ByteSpan written = BytesOf(headers);
         m_loadedHeaders.assign(written.begin(), written.end());
@@ -169,7 +173,7 @@ bool CProfilLinkFromToReg::AddFactoryDefaultIfEmpty()
             return false; // another process has given it a first header since
         AddFactoryDefault();
         if (lock.Held() && m_state == State::Loaded && !m_bDamaged)
-            Save();
+            SaveUnder(lock);
         return true;
     }
     AddFactoryDefault();

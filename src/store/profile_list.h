@@ -4,6 +4,7 @@
 #include "host/module_classes.h"
 #include "host/value_names.h"
 #include "store/place.h"
+#include "store/store_lock.h"
 
 #include <functional>
 #include <list>
@@ -40,6 +41,10 @@ public:
     // The module's own list behind the interface, or null for a host's own implementation of it. A host of
     // another compiler carries type information that this build cannot read, so only tables are compared.
     static CProfilLinkFromToReg* OwnList(CApiProfilLinkFromToReg* list);
+
+    // Save, within a change that holds the store's lock already (`held`, of this list's place): a change of
+    // the module's own, which loaded the list under it.
+    bool SaveUnder(const StoreLock& held);
 
     const std::list<ProfileHeaderNode>& Profiles() const { return m_profiles; }
     bool Remove(const char* name);

@@ -2,10 +2,13 @@
 #include "store/store_lock.h"
 
 #include "store/outcomes.h"
+#include "store/printer_values.h"
 #include "support/debug_log.h"
 #include "support/text.h"
 
 #include <sddl.h>
+
+#include <utility>
 
 namespace qv
 {
@@ -27,15 +30,14 @@ constexpr int kTurns = 8;
 // Kernel object names may not be longer; a cut name only makes two printers share a lock.
 constexpr std::size_t kLongestName = MAX_PATH - 1;
 
-// The user as Windows knows them, so that two sessions of one user share the lock of their store. A thread
-// that impersonates a user (a service that acts for them) works on that user's store. Empty if it cannot be
-// told.
-std::wstring UserSid()
+// The user whose registry hive holds their own store, so that two sessions of one user share its lock. The
+// module reaches that hive as HKEY_CURRENT_USER, which Windows maps once for the whole process: a thread that
+// impersonates another user (a service that acts for them) still writes the process's user's hive, and so
+// takes that user's lock. Empty if it cannot be told.
+std::wstring ProcessUserSid()
 {
     HANDLE token = nullptr;
-    // As the process, for a token of identification level does not let the thread open objects.
-    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) &&
-        (GetLastError() != ERROR_NO_TOKEN || !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)))
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
         return {};
     const UniqueFile owned(token);
     DWORD needed = 0;
@@ -48,6 +50,20 @@ std::wstring UserSid()
     const UniqueLocalMemory owner(text);
     return text;
 }
+
+// The name of the printer's key, which a host may reach by another name: a server's own queue by its UNC
+// name or its local one, in any case.
+std::wstring PrinterStoreName(const Host& host)
+{
+    const PrinterName printer = PrinterName::Wide(TextOrEmpty(host.Driver().GetPrinterName()));
+    HANDLE handle = IsOnServer(printer) ? NullIfInvalid(host.Driver().GetPrinterHandle()) : nullptr;
+    const UniquePrinter opened = IsOnServer(printer) && !handle ? OpenPrinterByName(printer) : nullptr;
+    return PrinterKeyName(printer, handle ? handle : opened.get()).wide;
+}
+
+// The changes open on this thread, innermost first, linked through StoreLock::m_outer. A plain pointer needs
+// nothing done at the thread's end.
+thread_local const StoreLock* t_innermostChange = nullptr;
 
 // The lock's mutex, made or opened; null with the last error where this program may have it neither way.
 HANDLE OpenOrCreateLock(const std::wstring& name)
@@ -89,26 +105,37 @@ private:
 
 std::wstring StoreLock::NameOf(const Host& host, Place place)
 {
-    // Printer names do not tell case apart, and a backslash would name a namespace.
-    std::wstring printer = WithCommas(TextOrEmpty(host.Driver().GetPrinterName()));
-    CharUpperBuffW(printer.data(), static_cast<DWORD>(printer.size()));
-    std::wstring name = L"Global\\HvProfileStore.";
+    std::wstring store;
     if (place == Place::PerUser)
     {
-        const std::wstring user = UserSid();
+        // The key of a user's store names the printer as the host does, with commas for backslashes.
+        const std::wstring user = ProcessUserSid();
         if (user.empty())
             return {};
-        name += user + L".";
+        store = user + L"." + WithCommas(TextOrEmpty(host.Driver().GetPrinterName()));
     }
-    name += printer;
+    else
+        // A backslash that survives in a key's name would name a namespace.
+        store = WithCommas(PrinterStoreName(host));
+    // Printer names do not tell case apart.
+    CharUpperBuffW(store.data(), static_cast<DWORD>(store.size()));
+    std::wstring name = L"Global\\HvProfileStore." + store;
     name.resize(std::min(name.size(), kLongestName));
     return name;
 }
 
-StoreLock::StoreLock(const Host& host, Place place, Wait wait)
+StoreLock::StoreLock(const Host& host, Place place, Wait wait, Use use) : m_name(NameOf(host, place))
 {
-    if (const std::wstring name = NameOf(host, place); !name.empty())
-        m_mutex.reset(OpenOrCreateLock(name));
+    if (use == Use::Change)
+        for (const StoreLock* open = t_innermostChange; open; open = open->m_outer)
+            if (!m_name.empty() && open->m_name == m_name)
+            {
+                DebugLog("StoreLock: a change of this store is open on this thread already\n");
+                m_status = Status(ERROR_BUSY);
+                return;
+            }
+    if (!m_name.empty())
+        m_mutex.reset(OpenOrCreateLock(m_name));
     if (!m_mutex)
     {
         DebugLog("StoreLock: no lock (%lu)\n", GetLastError());
@@ -130,15 +157,23 @@ StoreLock::StoreLock(const Host& host, Place place, Wait wait)
         break;
     case WAIT_TIMEOUT:
         m_status = Status(ERROR_BUSY);
-        break;
+        return;
     default:
         m_status = Status::LastError();
-        break;
+        return;
+    }
+    if (use == Use::Change)
+    {
+        m_outer = std::exchange(t_innermostChange, this);
+        m_bOpenChange = true;
     }
 }
 
 StoreLock::~StoreLock()
 {
+    // Scopes end in the reverse order of their start, so this is the innermost link.
+    if (m_bOpenChange)
+        t_innermostChange = m_outer;
     if (m_mutex && m_status)
         ReleaseMutex(m_mutex.get());
 }

@@ -29,23 +29,38 @@ public:
         ForTidying, // work that the next one may do as well: up to kTidyingPatienceMs
     };
 
+    // What the lock is taken for. The mutex lets its owner in again, so a host's callback in the middle of a
+    // change (a message pumped, the module called back) would start a second change on the half-made first
+    // one. One change of a store at a time on a thread is therefore this class's own rule.
+    enum class Use
+    {
+        Change, // writes: refused as busy while a change of the same store is open on this thread
+        Look,   // only reads, which every stored state between two writes allows
+    };
+
     // Waits for the lock of the store in that place. A change that cannot have it at once shows the wait
     // cursor while it waits.
-    StoreLock(const Host& host, Place place, Wait wait = Wait::ForChange);
+    StoreLock(const Host& host, Place place, Wait wait = Wait::ForChange, Use use = Use::Change);
     ~StoreLock();
 
     // Success while the lock is held. ERROR_BUSY when another process kept it for longer than the patience
-    // of `wait`. outcome::kNoLock when this program may neither make nor open the lock (a sandbox, or a lock
-    // that shuts it out): it may change nothing that other programs share.
+    // of `wait`, or when a change of this store is open on this thread already. outcome::kNoLock when this
+    // program may neither make nor open the lock (a sandbox, or a lock that shuts it out): it may change
+    // nothing that other programs share.
     const Status& Held() const { return m_status; }
 
-    // The mutex's name, which every process that uses the module must make alike. Empty for the user's store
-    // when the user cannot be told.
+    // The mutex's name, which every process that uses the module must make alike. It names the store and not
+    // the way the host reached it: the printer's key, and for a user's own store the user whose registry
+    // hive holds it. Empty for the user's store when the user cannot be told.
     static std::wstring NameOf(const Host& host, Place place);
 
 private:
+    std::wstring m_name;
     UniqueFile m_mutex; // a kernel handle, closed as any other
     Status m_status;
+    // The change that was open on this thread before this one; changes nest only as far as this chain.
+    const StoreLock* m_outer = nullptr;
+    bool m_bOpenChange = false; // this is the innermost link of the chain while it lives
 };
 
 } // namespace qv

@@ -3,6 +3,8 @@
 
 #include "store/store_lock.h"
 
+#include <sddl.h>
+
 #include <thread>
 
 namespace qv::test
@@ -201,6 +203,21 @@ void LockWaits::Fire(HANDLE object, bool afterWait)
     AcquireSRWLockExclusive(&m_guard);
     m_armed.insert(m_armed.begin() + position, std::move(taken));
     ReleaseSRWLockExclusive(&m_guard);
+}
+
+std::wstring ProcessUserSid()
+{
+    HANDLE token = nullptr;
+    EXPECT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    const UniqueFile owned(token);
+    DWORD needed = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &needed);
+    std::vector<BYTE> user(needed);
+    wchar_t* text = nullptr;
+    EXPECT_TRUE(GetTokenInformation(token, TokenUser, user.data(), needed, &needed) &&
+                ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text));
+    const UniqueLocalMemory freed(text);
+    return text ? text : L"";
 }
 
 bool MutexExists(const wchar_t* name)

@@ -57,6 +57,9 @@ private:
     ImportPatch m_patches[6];
 };
 
+// The SID of the process's user, as text: the user whose registry hive is HKEY_CURRENT_USER.
+std::wstring ProcessUserSid();
+
 // Whether another program could take the lock of that name at this moment: no thread of this one holds it.
 bool IsLockFree(const std::wstring& name);
 

@@ -5,7 +5,7 @@
 #include "harness/stored_profiles.h"
 #include "page/page_fixture.h"
 
-#include <sddl.h>
+#include "store/store_lock.h"
 
 namespace qv::test
 {
@@ -18,34 +18,20 @@ using testing::Each;
 using testing::Not;
 
 constexpr DWORD kOthersPatienceMs = 5000;
+constexpr u32 kAddTitle = 3506;
 
-std::wstring UserSid()
+// What every program that uses the module has to call the lock of a store: the name of the store's key in
+// capitals, since printer names do not tell case apart, with commas for backslashes, which would name a
+// namespace. The printer's key is the spooler's: a server's queue that is not on a network port is filed
+// under the queue's name. A user's own store is the printer's name behind the SID of the user whose hive
+// holds it. Where the per-user lock moves into a namespace of its own, only its line here changes.
+std::wstring LockName(std::wstring store, Place place)
 {
-    HANDLE token = nullptr;
-    EXPECT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
-    const UniqueFile owned(token);
-    DWORD needed = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &needed);
-    std::vector<BYTE> user(needed);
-    wchar_t* text = nullptr;
-    EXPECT_TRUE(GetTokenInformation(token, TokenUser, user.data(), needed, &needed) &&
-                ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text));
-    const UniqueLocalMemory freed(text);
-    return text ? text : L"";
-}
-
-// What every program that uses the module has to call the lock of a store: the printer's name in capitals,
-// since printer names do not tell case apart, with commas for its backslashes, which would name a namespace;
-// for a user's own store behind the user's SID. Where the per-user lock moves into a namespace of its own,
-// only its line here changes.
-std::wstring LockName(const std::wstring& printerName, Place place)
-{
-    std::wstring printer = printerName;
-    std::ranges::replace(printer, L'\\', L',');
-    CharUpperBuffW(printer.data(), static_cast<DWORD>(printer.size()));
+    std::ranges::replace(store, L'\\', L',');
+    CharUpperBuffW(store.data(), static_cast<DWORD>(store.size()));
     const std::map<Place, std::wstring> names{
-        {Place::Printer, L"Global\\HvProfileStore." + printer},
-        {Place::PerUser, L"Global\\HvProfileStore." + UserSid() + L"." + printer},
+        {Place::Printer, L"Global\\HvProfileStore." + store},
+        {Place::PerUser, L"Global\\HvProfileStore." + ProcessUserSid() + L"." + store},
     };
     return names.at(place);
 }
@@ -70,7 +56,7 @@ TEST_F(LockUse, AChangeTakesTheLockOfItsStoreByNameHoldsItForEachWriteAndLetsItG
     } cases[] = {
         {"the printer's profiles", false, Place::Printer},
         {"a user's own", false, Place::PerUser},
-        {"a server's printer's", true, Place::Printer},
+        {"a server's printer's, on its own server", true, Place::Printer},
         {"a user's own of a server's printer", true, Place::PerUser},
     };
     std::optional<ServerPrinter> server;
@@ -84,15 +70,20 @@ TEST_F(LockUse, AChangeTakesTheLockOfItsStoreByNameHoldsItForEachWriteAndLetsItG
             host.ConnectAsClient(Place::PerUser);
         else
             host.options.clientConnection = false;
+        // Off a network port, \\server\queue is the server's own queue, whose values are filed under "queue";
+        // a user's own store names the printer as the host does.
+        const std::wstring& printer = host.options.printerName;
+        const std::map<Place, std::wstring> locks{
+            {Place::Printer, LockName(onServer ? L"queue" : printer, Place::Printer)},
+            {Place::PerUser, LockName(printer, Place::PerUser)},
+        };
         // The user's own store may get its first list under its lock on the way.
-        const std::wstring expected = LockName(host.options.printerName, place);
-        const std::wstring otherPlace =
-            LockName(host.options.printerName, place == Place::Printer ? Place::PerUser : Place::Printer);
+        const std::wstring expected = locks.at(place);
+        const std::wstring otherPlace = locks.at(place == Place::Printer ? Place::PerUser : Place::Printer);
 
         std::vector<std::string> unlocked;
         host.refuseWrite = [&](const Access& access) {
-            if (IsChangeOfProfiles(access.name) &&
-                IsLockFree(LockName(host.options.printerName, access.place)))
+            if (IsChangeOfProfiles(access.name) && IsLockFree(locks.at(access.place)))
                 unlocked.push_back(access.name);
             return false;
         };
@@ -130,6 +121,103 @@ TEST_F(LockUse, AHostsOwnSaveOfTheListHoldsTheLock)
     EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "B"}));
     EXPECT_THAT(locked, Not(IsEmpty()));
     EXPECT_THAT(locked, Each(true));
+}
+
+// A server's queue is one store whether a program on the server reaches it by its UNC name or by its local
+// one, and a printer's name is one in any case: while one program holds the store's lock under one name, a
+// change through the other waits for it and is then told that the store is busy, and writes nothing. On a
+// network port the UNC name is a store of its own, filed under its whole name.
+TEST_F(LockUse, OneStoreHasOneLockWhicheverNameTheHostGivesItsPrinter)
+{
+    StoreProfiles({"A"});
+    ShortPatience patience;
+    const struct
+    {
+        const char* what;
+        const char* port;
+        const wchar_t* holdersName;
+        const wchar_t* changersName;
+        bool oneStore;
+    } cases[] = {
+        {"the server's own queue, held by its UNC name", "LPT1:", LR"(\\server\queue)", L"queue", true},
+        {"the server's own queue, held by its local name", "LPT1:", L"queue", LR"(\\server\queue)", true},
+        {"two spellings", "LPT1:", L"Queue", L"QUEUE", true},
+        {"another printer", "LPT1:", L"queue", L"queue2", false},
+        {"a queue on a network port", R"(\\other\share)", L"queue", LR"(\\server\queue)", false},
+    };
+    int saved = 0;
+    for (const auto& [what, port, holdersName, changersName, oneStore] : cases)
+    {
+        SCOPED_TRACE(what);
+        const ServerPrinter server(host, port);
+        host.options.printerName = holdersName;
+        HeldLock other(StoreLock::NameOf(host.Bridge(), Place::Printer));
+        host.options.printerName = changersName;
+        patience.waits.clear();
+        const auto before = host.Snapshot();
+        const std::string name = Format("P%d", ++saved);
+        if (oneStore)
+        {
+            ExpectMessageBox();
+            EXPECT_FALSE(SaveAs(name));
+            ExpectLastError(ERROR_BUSY, kAddTitle);
+            EXPECT_EQ(patience.waits, std::vector<DWORD>{StoreLock::kPatienceMs});
+            EXPECT_TRUE(host.Snapshot() == before);
+            other.Release();
+        }
+        EXPECT_TRUE(SaveAs(name));
+        EXPECT_EQ(host.StoredNames().back(), name);
+    }
+}
+
+// A host's callback in the middle of a change, here while the change writes a new profile's values, may call
+// the module again, as a host that pumps messages does. Another change of the store begun there is refused as
+// busy and writes nothing, the host's own list included; a look at the store is not a change, and goes
+// ahead. The change around it is made whole.
+TEST_F(LockUse, AChangeBegunInAHostsCallbackDuringAChangeIsRefusedAsBusy)
+{
+    StoreProfiles({"A"});
+    const auto list = TheModule().Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+    list->Init(host.GetSettings(), host.GetDevMode(), &host, host.Collection(), 1252);
+    ASSERT_TRUE(list->Load());
+    ProfileHeader hosts = MakeHeader("Host's", 7);
+    list->Add(&hosts, 0);
+
+    struct
+    {
+        bool called = false;
+        bool saved = true;
+        bool listSaved = true;
+        i16 appliedCopies = 0;
+    } nested;
+    host.refuseWrite = [&](const Access& access) {
+        if (nested.called || !access.name.ends_with("_Default DevMode"))
+            return false;
+        nested.called = true;
+        ExpectMessageBox();
+        nested.saved = SaveAs("Nested");
+        nested.listSaved = list->Save();
+        EXPECT_EQ(TheModule().RestoreDevModeFromProfile(host.Collection(), nullptr, "A"), 0);
+        nested.appliedCopies = host.DevMode().Get(kCopies);
+        return false;
+    };
+    EXPECT_TRUE(SaveAs("Outer"));
+    host.refuseWrite = {};
+
+    ASSERT_TRUE(nested.called);
+    EXPECT_FALSE(nested.saved);
+    ExpectLastError(ERROR_BUSY, kAddTitle);
+    EXPECT_FALSE(nested.listSaved);
+    EXPECT_EQ(nested.appliedCopies, 11) << "the look at profile A was refused";
+    EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "Outer"}));
+    EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+    EXPECT_THAT(UnlistedValues(host), IsEmpty());
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+    EXPECT_TRUE(IsLockFree(StoreLock::NameOf(host.Bridge(), Place::Printer)));
+
+    // Once the change is over, the same calls go ahead.
+    EXPECT_TRUE(SaveAs("Nested"));
+    EXPECT_EQ(host.StoredNames().back(), "Nested");
 }
 
 // Each write and deletion of the printer's values, in order: "write NAME" and "delete NAME".

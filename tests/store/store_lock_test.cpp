@@ -110,10 +110,13 @@ TEST_F(StoreLockTest, AProgramThatMayNeitherMakeNorOpenTheLockIsToldSo)
 // Another user, as the thread's token tells it while the thread impersonates: Wine has a single user.
 constexpr wchar_t kOtherUser[] = L"S-1-5-21-1004336348-1177238915-682003330-1001";
 
-TEST_F(StoreLockTest, TheUserOfTheOwnStoreIsTheOneThatTheThreadImpersonates)
+// The module reaches a user's own store as HKEY_CURRENT_USER, which is the process's user's hive even while a
+// thread impersonates another (a service that acts for them): the lock is that hive's, and so the same
+// whoever the thread impersonates.
+TEST_F(StoreLockTest, TheUserOfTheOwnStoreIsTheOneWhoseHiveHoldsItEvenWhileTheThreadImpersonates)
 {
     const std::wstring own = StoreLock::NameOf(host.Bridge(), Place::PerUser);
-    const std::wstring printers = StoreLock::NameOf(host.Bridge(), Place::Printer);
+    EXPECT_THAT(own, HasSubstr(L"." + ProcessUserSid() + L"."));
     PSID other = nullptr;
     ASSERT_TRUE(ConvertStringSidToSidW(kOtherUser, &other));
     const UniqueLocalMemory otherOwner(other);
@@ -137,23 +140,25 @@ TEST_F(StoreLockTest, TheUserOfTheOwnStoreIsTheOneThatTheThreadImpersonates)
     });
 
     ASSERT_TRUE(ImpersonateSelf(SecurityImpersonation));
-    const std::wstring impersonated = StoreLock::NameOf(host.Bridge(), Place::PerUser);
-    EXPECT_THAT(impersonated, HasSubstr(kOtherUser));
-    EXPECT_NE(impersonated, own);
-    EXPECT_EQ(StoreLock::NameOf(host.Bridge(), Place::Printer), printers);
+    EXPECT_EQ(StoreLock::NameOf(host.Bridge(), Place::PerUser), own);
     {
-        // The other user's change in progress holds up this thread's, and not the process's own user's.
-        const HeldLock theirs(impersonated);
+        // Another change of the hive's store holds up the impersonating thread's; a lock named after the
+        // impersonated user guards a hive that this process does not write, and holds up nothing.
+        const HeldLock hives(own);
         EXPECT_EQ(HeldFor(Place::PerUser, StoreLock::Wait::ForTidying).Error(),
                   static_cast<DWORD>(ERROR_BUSY));
-        RevertToSelf();
+    }
+    {
+        std::wstring impersonated = own;
+        impersonated.replace(impersonated.find(ProcessUserSid()), ProcessUserSid().size(), kOtherUser);
+        const HeldLock theirs(impersonated);
         EXPECT_TRUE(HeldFor(Place::PerUser, StoreLock::Wait::ForTidying));
     }
-    EXPECT_EQ(StoreLock::NameOf(host.Bridge(), Place::PerUser), own);
+    RevertToSelf();
 
-    // A thread whose token cannot be read has no user to name: its own store is refused, not another's
-    // lock taken.
-    const auto unreadable = REPLACE_IMPORT(OpenThreadToken, [](HANDLE, DWORD, BOOL, HANDLE*) {
+    // A process whose user cannot be told has no hive to name: its own store is refused, not another's lock
+    // taken.
+    const auto unreadable = REPLACE_IMPORT(OpenProcessToken, [](HANDLE, DWORD, HANDLE*) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     });
