@@ -85,10 +85,15 @@ void BindToProfile(AppProfileEntry& entry, const ProfileHeader& profile)
 
 std::optional<std::vector<AppProfileEntry>> ReadStoredBindings(const HostValues& values)
 {
-    auto stored = kStoredBindings.Read<AppProfileEntry>(values);
+    auto stored = ReadStoredBindingRecords(values);
     if (!stored || stored->damaged)
         return std::nullopt;
     return std::move(stored->records);
+}
+
+std::optional<ListContents<AppProfileEntry>> ReadStoredBindingRecords(const HostValues& values)
+{
+    return kStoredBindings.Read<AppProfileEntry>(values);
 }
 
 bool WriteStoredBindings(const HostValues& values, const std::vector<AppProfileEntry>& entries)

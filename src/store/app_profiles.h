@@ -47,8 +47,10 @@ struct BindingMoves
 };
 
 // The stored bindings in that place as they are stored, with the numbers that they name. Nothing when they
-// exist but cannot be read.
+// exist but cannot be read, or are damaged.
 std::optional<std::vector<AppProfileEntry>> ReadStoredBindings(const HostValues& values);
+// The same, damaged or not, as far as their whole records go. Nothing when they cannot be read.
+std::optional<ListContents<AppProfileEntry>> ReadStoredBindingRecords(const HostValues& values);
 
 // False when the host refuses; the stored count and data then still agree.
 bool WriteStoredBindings(const HostValues& values, const std::vector<AppProfileEntry>& entries);
