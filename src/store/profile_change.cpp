@@ -81,7 +81,7 @@ Status ProfileChange::StoreValues(std::span<const ProfileValue> values, u32& num
     note.push_back({number, 0});
     if (replaces && *replaces != kFactoryDefaultNumber)
     {
-        // A number that the note names already, for what an earlier change left, gets this change's successor.
+        // One that the note names already, for what an earlier change left, gets this change's successor.
         const u32 successor = bindingsFollow ? number : 0;
         const auto noted = std::ranges::find(note, *replaces, &Pending::nProfRegNum);
         if (noted == note.end())

@@ -54,8 +54,8 @@ std::wstring LabelOf(const SECURITY_ATTRIBUTES* attributes)
     BOOL defaulted = FALSE;
     ACL* sacl = nullptr;
     if (!attributes || !attributes->lpSecurityDescriptor ||
-        !GetSecurityDescriptorSacl(attributes->lpSecurityDescriptor, &present, &sacl, &defaulted) || !present ||
-        !sacl)
+        !GetSecurityDescriptorSacl(attributes->lpSecurityDescriptor, &present, &sacl, &defaulted) ||
+        !present || !sacl)
         return {};
     std::wstring label;
     for (DWORD index = 0; index < sacl->AceCount; ++index)

@@ -204,10 +204,11 @@ protected:
     // An import of one profile "A" over the stored one.
     void PutFileOfA() const
     {
-        const Bytes contents = Join({Header(1, "Sample Color", 0x0100),
-                                     FileRecord({.name = "A",
-                                                 .numbers = Number(11, 5),
-                                                 .values = Join({Value("HvMark", {2}), Value("HvNew", {1})})})});
+        const Bytes contents =
+            Join({Header(1, "Sample Color", 0x0100),
+                  FileRecord({.name = "A",
+                              .numbers = Number(11, 5),
+                              .values = Join({Value("HvMark", {2}), Value("HvNew", {1})})})});
         std::ofstream(file, std::ios::binary) << std::string(contents.begin(), contents.end());
     }
 
