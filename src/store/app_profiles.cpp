@@ -140,8 +140,9 @@ void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait)
     const std::optional<std::vector<AppProfileEntry>> stored = ReadStoredBindings(values);
     if (!stored || stored->empty())
         return;
+    // Of a list cut short, the missing headers may be the very ones that the bindings name.
     const std::optional<ListContents<ProfileHeader>> profiles = kStoredProfiles.Read<ProfileHeader>(values);
-    if (!profiles || profiles->records.empty())
+    if (!profiles || profiles->records.empty() || profiles->cutShort)
         return;
     const std::optional<std::set<u32>> noted = ProfileChange::NotedNumbers(values);
     if (!noted)

@@ -65,8 +65,8 @@ std::optional<std::vector<AppProfileEntry>> MovedBindings(const std::vector<AppP
 // Re-links the stored bindings of that place to its stored profiles by number: each takes its profile's
 // present name and comment, and one without a profile is dropped, but for one whose number the note of a
 // change that ended names: the next change moves or drops it as the note says. Writes nothing when either
-// list or the note is missing or unreadable, when nothing changes, or when the store's lock is not had within
-// `wait`.
+// list or the note is missing or unreadable, when the profile list is cut short, when nothing changes, or
+// when the store's lock is not had within `wait`.
 void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait);
 
 // What the bindings dialog stores at OK: the stored bindings, with the changes that the user made to those
