@@ -176,7 +176,9 @@ void CAppProfileDlg::OnOk()
 }
 
 // The user's changes go onto the bindings as they are stored now, for another program may have changed them
-// while the dialog was open: a relink after a replaced profile, or another user's bindings dialog.
+// while the dialog was open: a relink after a replaced profile, or another user's bindings dialog. A binding
+// goes for want of its profile only where the list is read whole: of a list cut short, the missing headers
+// may be the very ones that the bindings name.
 Status CAppProfileDlg::StoreBindings() const
 {
     const StoreLock lock(m_host, m_place);
@@ -186,7 +188,7 @@ Status CAppProfileDlg::StoreBindings() const
     const std::optional<AppProfileList> stored = AppProfileList::LoadAppProfilesFrom(values);
     const std::optional<ListContents<ProfileHeader>> profiles = kStoredProfiles.Read<ProfileHeader>(values);
     const std::optional<std::set<u32>> noted = ProfileChange::NotedNumbers(values);
-    if (!stored || !profiles || profiles->damaged || !noted)
+    if (!stored || !profiles || profiles->damaged || profiles->cutShort || !noted)
         return Status(ERROR_READ_FAULT);
     const AppProfileList merged =
         MergeAppProfiles(m_loaded, m_bindings.value(), *stored, profiles->records, *noted);

@@ -85,10 +85,15 @@ void BindToProfile(AppProfileEntry& entry, const ProfileHeader& profile)
 
 std::optional<std::vector<AppProfileEntry>> ReadStoredBindings(const HostValues& values)
 {
-    auto stored = kStoredBindings.Read<AppProfileEntry>(values);
+    auto stored = ReadStoredBindingRecords(values);
     if (!stored || stored->damaged)
         return std::nullopt;
     return std::move(stored->records);
+}
+
+std::optional<ListContents<AppProfileEntry>> ReadStoredBindingRecords(const HostValues& values)
+{
+    return kStoredBindings.Read<AppProfileEntry>(values);
 }
 
 bool WriteStoredBindings(const HostValues& values, const std::vector<AppProfileEntry>& entries)
@@ -135,8 +140,9 @@ void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait)
     const std::optional<std::vector<AppProfileEntry>> stored = ReadStoredBindings(values);
     if (!stored || stored->empty())
         return;
+    // Of a list cut short, the missing headers may be the very ones that the bindings name.
     const std::optional<ListContents<ProfileHeader>> profiles = kStoredProfiles.Read<ProfileHeader>(values);
-    if (!profiles || profiles->records.empty())
+    if (!profiles || profiles->records.empty() || profiles->cutShort)
         return;
     const std::optional<std::set<u32>> noted = ProfileChange::NotedNumbers(values);
     if (!noted)

@@ -47,8 +47,10 @@ struct BindingMoves
 };
 
 // The stored bindings in that place as they are stored, with the numbers that they name. Nothing when they
-// exist but cannot be read.
+// exist but cannot be read, or are damaged.
 std::optional<std::vector<AppProfileEntry>> ReadStoredBindings(const HostValues& values);
+// The same, damaged or not, as far as their whole records go. Nothing when they cannot be read.
+std::optional<ListContents<AppProfileEntry>> ReadStoredBindingRecords(const HostValues& values);
 
 // False when the host refuses; the stored count and data then still agree.
 bool WriteStoredBindings(const HostValues& values, const std::vector<AppProfileEntry>& entries);
@@ -63,8 +65,8 @@ std::optional<std::vector<AppProfileEntry>> MovedBindings(const std::vector<AppP
 // Re-links the stored bindings of that place to its stored profiles by number: each takes its profile's
 // present name and comment, and one without a profile is dropped, but for one whose number the note of a
 // change that ended names: the next change moves or drops it as the note says. Writes nothing when either
-// list or the note is missing or unreadable, when nothing changes, or when the store's lock is not had within
-// `wait`.
+// list or the note is missing or unreadable, when the profile list is cut short, when nothing changes, or
+// when the store's lock is not had within `wait`.
 void SyncAppProfiles(const Host& host, Place place, StoreLock::Wait wait);
 
 // What the bindings dialog stores at OK: the stored bindings, with the changes that the user made to those

@@ -23,6 +23,10 @@ constexpr std::array kOwnTexts{
     OwnText{kNoLock,
             L"The profiles cannot be changed from this program: Windows does not let it take the lock that "
             L"the programs sharing them use. Nothing has been changed."},
+    OwnText{kBindingsUnreadable,
+            L"The profile has not been stored, for the list of the applications that are bound to profiles "
+            L"cannot be read: an application that is bound to another profile might then print with this "
+            L"one."},
 };
 
 } // namespace

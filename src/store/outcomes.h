@@ -24,6 +24,9 @@ inline constexpr DWORD kValuesMissing = APPLICATION_ERROR_MASK | 4;
 // This program cannot make or open the store's lock at all (not merely wait for it), so it may change
 // nothing that other programs share.
 inline constexpr DWORD kNoLock = APPLICATION_ERROR_MASK | 5;
+// The stored bindings of applications cannot be read, so a new profile might take the number that one of
+// them names: nothing is stored rather than guess.
+inline constexpr DWORD kBindingsUnreadable = APPLICATION_ERROR_MASK | 6;
 
 // Behind the reason why a profile could not be exported.
 inline constexpr wchar_t kLeftOutOfFile[] = L"It has been left out of the file.";

@@ -128,7 +128,8 @@ std::optional<CountedList::StoredData> CountedList::ReadData(const HostValues& v
         return std::nullopt;
     const bool claimsRecords = counted || !data->empty();
     data->resize(std::min(data->size(), size));
-    return StoredData{std::move(*data), claimsRecords};
+    const bool cutShort = (counted && data->size() < size) || data->size() % recordSize != 0;
+    return StoredData{std::move(*data), claimsRecords, cutShort};
 }
 
 bool CountedList::WriteData(const HostValues& values, u32 count, ByteSpan data, const Writer& write) const

@@ -61,6 +61,9 @@ struct ListContents
     // The values claim records that they do not hold: a count over missing or foreign data. Such a list is
     // not empty, so nothing that merely reads it may write an empty one in its place.
     bool damaged = false;
+    // Fewer whole records than the values claim: a count beyond its data, or a record cut off at its end. Of
+    // such a list only the records are known, and not whether a missing one named something that matters.
+    bool cutShort = false;
 };
 
 // A list that is stored as two values: a REG_DWORD count, and an array of records.
@@ -80,6 +83,7 @@ struct CountedList
             return std::nullopt;
         ListContents<Record> contents{RecordsOf<Record>(stored->data)};
         contents.damaged = contents.records.empty() && stored->claimsRecords;
+        contents.cutShort = stored->cutShort;
         return contents;
     }
 
@@ -94,6 +98,7 @@ struct CountedList
     {
         Bytes data; // the records' bytes, no more than the count and the limit allow
         bool claimsRecords = false;
+        bool cutShort = false; // less than whole records up to the count, or up to the end of the data
     };
     std::optional<StoredData> ReadData(const HostValues& values, std::size_t recordSize) const;
     bool WriteData(const HostValues& values, u32 count, ByteSpan data, const Writer& write) const;

@@ -2,6 +2,7 @@
 #include "store/profile_change.h"
 
 #include "host/model_info.h"
+#include "store/outcomes.h"
 #include "support/guarded.h"
 
 namespace qv
@@ -68,15 +69,25 @@ Status ProfileChange::StoreValues(std::span<const ProfileValue> values, u32& num
 {
     if (!m_status)
         return m_status;
+    // Any number may be one that a binding which cannot be read names, and the application would then print
+    // with the new profile. Damaged bindings name what their whole records name.
+    if (!StoredBindings())
+        return Status(outcome::kBindingsUnreadable);
     number = m_list.GetAvailableRegNum([&](u32 candidate) {
         return IsNoted(candidate) || IsBound(candidate) || m_store.HasDirectory(candidate);
     });
 
     std::vector<Pending> note = m_note;
     note.push_back({number, 0});
-    if (replaces && *replaces != kFactoryDefaultNumber && !IsNoted(*replaces))
+    if (replaces && *replaces != kFactoryDefaultNumber)
     {
-        note.push_back({*replaces, bindingsFollow ? number : 0});
+        // One that the note names already, for what an earlier change left, gets this change's successor.
+        const u32 successor = bindingsFollow ? number : 0;
+        const auto noted = std::ranges::find(note, *replaces, &Pending::nProfRegNum);
+        if (noted == note.end())
+            note.push_back({*replaces, successor});
+        else
+            noted->nSuccessor = successor;
         if (bindingsFollow)
             m_successors[*replaces] = number;
     }
@@ -234,14 +245,22 @@ void ProfileChange::ClearNote()
         m_note.clear();
 }
 
+// A list write that the host refused half-way, and refused to put back, may have left readers the new list:
+// so the list is read as stored first, and the values of a profile that it names stay. Where it cannot be
+// read, they all stay noted, for the next change to judge from the list as it reads then.
 void ProfileChange::TakeBack()
 {
-    for (const u32 number : m_stored)
-        if (!m_store.DeleteProfileValues(number))
-            m_leftovers.push_back({number, 0});
-    m_stored.clear();
     m_list.Load();
     m_list.AddFactoryDefault();
+    const std::vector<ProfileHeader> stored = HeadersOf(m_list);
+    for (const u32 number : m_stored)
+    {
+        if (m_list.IsLoaded() && IsListed(stored, number))
+            continue;
+        if (!m_list.IsLoaded() || !m_store.DeleteProfileValues(number))
+            m_leftovers.push_back({number, 0});
+    }
+    m_stored.clear();
 }
 
 // Bindings that cannot be read cannot be moved either, and are not written over: what they may name stays
@@ -250,16 +269,16 @@ bool ProfileChange::RelinkBindings(const std::vector<ProfileHeader>& listed, con
 {
     if (moves.gone.empty() && moves.renamed.empty())
         return true;
-    const std::optional<std::vector<AppProfileEntry>>& stored = Bindings();
-    if (!stored)
+    const std::optional<ListContents<AppProfileEntry>>& stored = StoredBindings();
+    if (!stored || stored->damaged)
         return false; // one of them may still name a gone number
     std::optional<std::vector<AppProfileEntry>> moved =
-        MovedBindings(*stored, listed, moves, m_host.Model().Get(model::bHideFactoryDefault));
-    if (!moved || std::ranges::equal(BytesOf(*moved), BytesOf(*stored)))
+        MovedBindings(stored->records, listed, moves, m_host.Model().Get(model::bHideFactoryDefault));
+    if (!moved || std::ranges::equal(BytesOf(*moved), BytesOf(stored->records)))
         return true;
     if (!WriteStoredBindings(HostValues(m_host, m_place), *moved))
         return false;
-    m_bindings = std::move(moved);
+    m_bindings = ListContents<AppProfileEntry>{std::move(*moved)};
     return true;
 }
 
@@ -270,14 +289,15 @@ bool ProfileChange::IsNoted(u32 number) const
 
 bool ProfileChange::IsBound(u32 number)
 {
-    const std::optional<std::vector<AppProfileEntry>>& bindings = Bindings();
-    return bindings && std::ranges::find(*bindings, number, &AppProfileEntry::nProfRegNum) != bindings->end();
+    const std::optional<ListContents<AppProfileEntry>>& bindings = StoredBindings();
+    return bindings && std::ranges::find(bindings->records, number, &AppProfileEntry::nProfRegNum) !=
+                           bindings->records.end();
 }
 
-const std::optional<std::vector<AppProfileEntry>>& ProfileChange::Bindings()
+const std::optional<ListContents<AppProfileEntry>>& ProfileChange::StoredBindings()
 {
     if (!m_bindings)
-        m_bindings = ReadStoredBindings(HostValues(m_host, m_place));
+        m_bindings = ReadStoredBindingRecords(HostValues(m_host, m_place));
     return *m_bindings;
 }
 

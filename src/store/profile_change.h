@@ -43,14 +43,16 @@ public:
     // then.
     const Status& Begun() const { return m_status; }
 
-    // Stores a new profile's values under a number that neither the list, a stored directory nor a stored
-    // binding uses, and gives that number. The list does not name it yet. A profile that the new one is to
-    // replace may be named, so that the note of both is written once; `bindingsFollow` moves its bindings to
-    // the new number, where they are otherwise dropped.
+    // Stores a new profile's values under a number that neither the list, a stored directory, a stored
+    // binding nor the note uses, and gives that number. The list does not name it yet. A profile that the new
+    // one is to replace may be named, so that the note of both is written once; `bindingsFollow` moves its
+    // bindings to the new number, where they are otherwise dropped. outcome::kBindingsUnreadable, with
+    // nothing written, when the stored bindings cannot be read.
     Status StoreValues(std::span<const ProfileValue> values, u32& number, std::optional<u32> replaces = {},
                        bool bindingsFollow = false);
     // Writes the list as it is now in memory, and then the bindings of what it changed. After a failure the
-    // list is loaded as it is stored, and the values that StoreValues wrote are taken back.
+    // list is loaded as it is stored, and the values that StoreValues wrote are taken back, but for those of
+    // a profile that the stored list names.
     Status Commit();
     // After a Commit: deletes the values of a profile that the stored list no longer names. Any other number
     // is left alone.
@@ -77,9 +79,10 @@ private:
     // False when the bindings had to change and the host refused, or when they cannot be read.
     bool RelinkBindings(const std::vector<ProfileHeader>& listed, const BindingMoves& moves);
     bool IsNoted(u32 number) const;
+    // Whether a whole record of the stored bindings names it.
     bool IsBound(u32 number);
-    // The stored bindings, read once; nothing when they cannot be read.
-    const std::optional<std::vector<AppProfileEntry>>& Bindings();
+    // The stored bindings, read once, as far as their whole records go; nothing when they cannot be read.
+    const std::optional<ListContents<AppProfileEntry>>& StoredBindings();
 
     Host m_host;
     CProfilLinkFromToReg& m_list;
@@ -95,7 +98,7 @@ private:
     std::vector<u32> m_stored;           // numbers that StoreValues wrote
     std::map<u32, u32> m_successors;     // replaced numbers whose bindings follow a new one
     std::vector<u32> m_gone;             // after the Commit: numbers that the list no longer names
-    std::optional<std::optional<std::vector<AppProfileEntry>>> m_bindings; // outer: read yet
+    std::optional<std::optional<ListContents<AppProfileEntry>>> m_bindings; // outer: read yet
 };
 
 } // namespace qv

@@ -202,6 +202,48 @@ TEST_F(BindingsDialog, OkKeepsTheBindingsThatAChangeThatEndedLeftToTheNext)
     ExpectStored({mail, {"Word", "word.exe", 3, "Draft", "New"}});
 }
 
+// A list whose count claims more headers than its data holds whole, as a process leaves it that ended
+// between the two writes of a growing list, may lack the very headers that bindings name; so may one whose
+// last header is cut off. OK is refused then, and the bindings stay as stored.
+TEST_F(BindingsDialog, OkKeepsTheBindingsOnAListCutShort)
+{
+    const std::vector<Binding> stored{{"Mail", "mail.exe"}, ToPhoto("Paint", "paint.exe")};
+    Store(stored);
+    const std::vector<ProfileHeader> headers{MakeHeader("Factory Default", 0), MakeHeader("Draft", 1)};
+    const ByteSpan bytes = BytesOf(headers);
+    const Bytes whole(bytes.begin(), bytes.end());
+    const struct
+    {
+        const char* what;
+        std::optional<u32> count;
+        Bytes data;
+    } cases[] = {
+        {"a count beyond the data", 3, whole},
+        {"a header cut off, without a count", std::nullopt, handmade::Join({whole, Bytes(300, 0)})},
+    };
+    for (const auto& [what, count, data] : cases)
+    {
+        SCOPED_TRACE(what);
+        messageBoxes.clear();
+        InBindingsAlone([&](Dialog bindings) {
+            Open(bindings, kAdd, [&](Dialog editor) {
+                if (count)
+                    host.Values().WriteNumber("QvProfileCount", *count);
+                else
+                    host.Values().Delete("QvProfileCount");
+                host.Values().Write("QvProfileData", data);
+                Typing("Word", "word.exe")(editor);
+            });
+            ExpectMessageBox();
+            bindings.Click(IDOK);
+        });
+        ExpectStored(stored);
+        ASSERT_EQ(messageBoxes.size(), 1U);
+        EXPECT_EQ(messageBoxes[0].text, ToNarrow(SystemErrorText(ERROR_READ_FAULT), CP_UTF8));
+        EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(3510));
+    }
+}
+
 TEST_F(BindingsDialog, MergesTheUsersChangesByExecutableWhateverItsCase)
 {
     const std::vector<ProfileHeader> profiles{MakeHeader("Factory Default", 0), MakeHeader("Draft", 3, "New"),

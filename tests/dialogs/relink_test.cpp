@@ -145,6 +145,7 @@ TEST_F(Relink, KeepsToThePlaceThatItIsGiven)
     ExpectStored({{"Shared", "shared.exe", 9}});
 }
 
+// Nor on a profile list cut short, whose missing headers may be the ones that the bindings name.
 TEST_F(Relink, WritesNothingUnlessItCanReadBindingsAndProfiles)
 {
     SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
@@ -159,6 +160,9 @@ TEST_F(Relink, WritesNothingUnlessItCanReadBindingsAndProfiles)
         host.refuseRead = Named(unreadable);
         SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     }
+    host.refuseRead = {};
+    host.Values().WriteNumber("QvProfileCount", static_cast<u32>(host.StoredHeaders().size() + 1));
+    SyncAppProfiles(host.Bridge(), Place::Printer, StoreLock::Wait::ForChange);
     ExpectStored({{"Gone", "gone.exe", 9}});
 }
 

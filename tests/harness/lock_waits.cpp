@@ -4,6 +4,7 @@
 #include "store/store_lock.h"
 
 #include <sddl.h>
+#include <winternl.h>
 
 #include <thread>
 
@@ -32,6 +33,54 @@ template <class Function>
 Function Kernel(const char* name)
 {
     return std::bit_cast<Function>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name));
+}
+
+// The rights that a handle was opened with; all of them where the handle cannot be asked.
+ACCESS_MASK GrantedAccess(HANDLE object)
+{
+    using Query = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, void*, ULONG, ULONG*);
+    const auto query = std::bit_cast<Query>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryObject"));
+    PUBLIC_OBJECT_BASIC_INFORMATION information{};
+    if (!query || query(object, ObjectBasicInformation, &information, sizeof information, nullptr) != 0)
+        return ~ACCESS_MASK{};
+    return information.GrantedAccess;
+}
+
+// The mandatory label in a mutex's attributes, as a descriptor's string would give it. Wine's own conversion
+// leaves labels out.
+std::wstring LabelOf(const SECURITY_ATTRIBUTES* attributes)
+{
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    ACL* sacl = nullptr;
+    if (!attributes || !attributes->lpSecurityDescriptor ||
+        !GetSecurityDescriptorSacl(attributes->lpSecurityDescriptor, &present, &sacl, &defaulted) ||
+        !present || !sacl)
+        return {};
+    std::wstring label;
+    for (DWORD index = 0; index < sacl->AceCount; ++index)
+    {
+        void* ace = nullptr;
+        if (!GetAce(sacl, index, &ace) ||
+            static_cast<ACE_HEADER*>(ace)->AceType != SYSTEM_MANDATORY_LABEL_ACE_TYPE)
+            continue;
+        const auto* mandatory = static_cast<SYSTEM_MANDATORY_LABEL_ACE*>(ace);
+        wchar_t* sid = nullptr;
+        if (!ConvertSidToStringSidW(const_cast<DWORD*>(&mandatory->SidStart), &sid))
+            continue;
+        const UniqueLocalMemory owner(sid);
+        const std::wstring level = std::wstring(sid) == L"S-1-16-4096"   ? L"LW"
+                                   : std::wstring(sid) == L"S-1-16-8192" ? L"ME"
+                                                                         : sid;
+        std::wstring policy;
+        for (const auto& [bit, word] : {std::pair{SYSTEM_MANDATORY_LABEL_NO_WRITE_UP, L"NW"},
+                                        {SYSTEM_MANDATORY_LABEL_NO_READ_UP, L"NR"},
+                                        {SYSTEM_MANDATORY_LABEL_NO_EXECUTE_UP, L"NX"}})
+            if (mandatory->Mask & bit)
+                policy += word;
+        label += L"(ML;;" + policy + L";;;" + level + L")";
+    }
+    return label.empty() ? label : L"S:" + label;
 }
 
 // Another program's handle on the lock of that name, through Windows' own calls, which no patch sees.
@@ -231,13 +280,27 @@ bool MutexExists(const wchar_t* name)
 }
 
 WindowsAccessCheck::WindowsAccessCheck()
-    : m_patch(REPLACE_IMPORT(
-          CreateMutexW, [this](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) -> HANDLE {
-              if (!MutexExists(name))
-                  return REAL_IMPORT(CreateMutexW)(attributes, owned, name);
-              ++denials;
-              return Refused();
-          }))
+    : m_patches{
+          REPLACE_IMPORT(CreateMutexW,
+                         [this](SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) -> HANDLE {
+                             if (MutexExists(name))
+                             {
+                                 ++denials;
+                                 return Refused();
+                             }
+                             HANDLE mutex = REAL_IMPORT(CreateMutexW)(attributes, owned, name);
+                             if (mutex && name)
+                                 labels[name] = LabelOf(attributes);
+                             return mutex;
+                         }),
+          REPLACE_IMPORT(ReleaseMutex,
+                         [](HANDLE mutex) {
+                             if (GrantedAccess(mutex) & MUTEX_MODIFY_STATE)
+                                 return REAL_IMPORT(ReleaseMutex)(mutex);
+                             SetLastError(ERROR_ACCESS_DENIED);
+                             return FALSE;
+                         }),
+      }
 {
 }
 

@@ -13,6 +13,7 @@
 #include "harness/imports.h"
 
 #include <future>
+#include <map>
 #include <thread>
 
 namespace qv::test
@@ -96,15 +97,20 @@ private:
 // LockWaits keeps to the same rule.
 bool MutexExists(const wchar_t* name);
 
+// Wine skips two more of Windows' rules, which the object plays too: only a handle with the right to modify
+// a mutex's state may release it, and a mutex keeps the mandatory label that it was made with.
 class WindowsAccessCheck : Pinned
 {
 public:
     WindowsAccessCheck();
 
     int denials = 0;
+    // The mandatory label of each mutex made since, by name, in the words of a security descriptor's string:
+    // "S:(ML;;NW;;;LW)" for a low label that bars writing alone. Empty for one made without a label.
+    std::map<std::wstring, std::wstring> labels;
 
 private:
-    ImportPatch m_patch;
+    ImportPatch m_patches[2];
 };
 
 } // namespace qv::test

@@ -21,6 +21,7 @@ using namespace handmade;
 constexpr char kEndAt[] = "QV_END_AT";
 // More than any of these changes makes.
 constexpr int kMostWrites = 80;
+constexpr u32 kAddTitle = 3506;
 
 std::string EndingLine(const std::string& output)
 {
@@ -200,7 +201,17 @@ protected:
 
     const fs::path file = fs::temp_directory_path() / (host.NarrowName() + ".qvp");
 
-private:
+    // An import of one profile "A" over the stored one.
+    void PutFileOfA() const
+    {
+        const Bytes contents =
+            Join({Header(1, "Sample Color", 0x0100),
+                  FileRecord({.name = "A",
+                              .numbers = Number(11, 5),
+                              .values = Join({Value("HvMark", {2}), Value("HvNew", {1})})})});
+        std::ofstream(file, std::ios::binary) << std::string(contents.begin(), contents.end());
+    }
+
     struct Kept
     {
         u32 type;
@@ -312,7 +323,7 @@ TEST_F(Ending, AFailedChangeWhoseListTookEffectIsFinishedByTheNext)
     EXPECT_FALSE(host.Values().Has("QvProfilePending"));
 }
 
-// Bindings that cannot be read may name what a change replaced or renamed, and bindings that the host refuses
+// Bindings that cannot be read may name what a change deleted or renamed, and bindings that the host refuses
 // to write still do: the numbers stay noted, and the next change moves the bindings. No later profile
 // inherits one.
 TEST_F(Ending, BindingsThatCannotBeReadOrWrittenAreMovedByTheNextChange)
@@ -320,9 +331,16 @@ TEST_F(Ending, BindingsThatCannotBeReadOrWrittenAreMovedByTheNextChange)
     StoreOldProfiles({"A", "B"});
     BindApplications({1, 2});
     host.refuseRead = Named("QvProfileAppData");
-    ExpectMessageBox(IDYES);
-    EXPECT_TRUE(SaveAs("A"));
+    OnPage([&](Dialog page) {
+        page.SelectRow(kRows, "A");
+        ExpectMessageBox(IDYES);
+        page.Click(kDelete);
+        page.Click(IDCANCEL);
+    });
     host.refuseRead = {};
+    EXPECT_EQ(host.StoredNames(), (Names{kFactory, "B"}));
+    EXPECT_EQ(host.Values().Read("QvProfilePending"), Note({{1, 0}}));
+    EXPECT_THAT(StoredValuesOf(1), testing::Not(IsEmpty()));
 
     host.refuseWrite = Named("QvProfileAppData");
     ExpectHeader("B2");
@@ -357,6 +375,144 @@ TEST_F(Ending, NothingIsFinishedOnAnUnreadableNoteOrList)
     EXPECT_TRUE(SaveAs("C"));
     EXPECT_EQ(host.Values().Read("QvProfilePending"), note);
     EXPECT_EQ(StoredValuesOf(3), (Names{"QVP_0003", "QVP_0003_HvOld"}));
+}
+
+// A number that a deletion was refused for while healing stays noted, and the next change deletes its values.
+// Its bindings went, and stay noted to follow no number: that of the replacement that never got its header is
+// given out again.
+TEST_F(Ending, ANumberWhoseDeletionWasRefusedWhileHealingStaysNoted)
+{
+    host.ConnectAsClient(Place::PerUser);
+    StoreProfiles({"A", "B"}, Place::PerUser);
+    standin::StoreProfileValue(host.Values(Place::PerUser), 3, "HvOld", Bytes{1});
+    standin::StoreProfileValue(host.Values(Place::PerUser), 4, "HvNew", Bytes{1});
+    BindApplications({3}, Place::PerUser);
+    host.Values(Place::PerUser).Write("QvProfilePending", Note({{3, 4}, {4, 0}}));
+
+    host.refuseDeletion = Named("QVP_0003_HvOld");
+    EXPECT_TRUE(SaveAs("C"));
+    EXPECT_EQ(host.StoredHeaders(Place::PerUser).at(3).nProfRegNum, 4U);
+    EXPECT_EQ(host.Values(Place::PerUser).Read("QvProfilePending"), Note({{3, 0}}));
+    EXPECT_THAT(StoredBindings(Place::PerUser), IsEmpty());
+    host.refuseDeletion = {};
+    EXPECT_TRUE(SaveAs("D"));
+    EXPECT_THAT(UnlistedValues(host, Place::PerUser), IsEmpty());
+    EXPECT_FALSE(host.Values(Place::PerUser).Has("QVP_0003_HvOld"));
+    EXPECT_FALSE(host.Values(Place::PerUser).Has("QvProfilePending"));
+}
+
+// A new profile takes no number that a binding may name. Of damaged bindings, those numbers are taken that
+// their whole records name and no others, so that a damaged value does not refuse every later save; a noted
+// number is taken whatever the bindings say. Bindings that the host refuses to read may name any number:
+// nothing is stored then, and the user is told.
+TEST_F(Ending, ANewProfileTakesNoNumberThatABindingMayName)
+{
+    StoreOldProfiles({"A"});
+    const AppProfileEntry binding{.nProfRegNum = 2};
+    const ByteSpan bytes = BytesOf(binding);
+    const Bytes onTwo(bytes.begin(), bytes.end());
+    const struct
+    {
+        const char* what;
+        u32 count;
+        Bytes data;
+        Bytes note;
+        const char* unreadable;
+        u32 number; // 0: refused
+    } cases[] = {
+        {"whole", 1, onTwo, {}, nullptr, 3},
+        {"a count beyond the data", 3, Join({onTwo, Bytes(100, 1)}), {}, nullptr, 3},
+        {"no whole record", 1, Bytes(10, 1), {}, nullptr, 2},
+        {"no whole record, and 2 noted", 1, Bytes(10, 1), Note({{2, 0}}), nullptr, 3},
+        {"the data unreadable", 1, onTwo, {}, "QvProfileAppData", 0},
+        {"the count unreadable", 1, onTwo, {}, "QvProfileAppCount", 0},
+    };
+    const auto stored = KeepValues();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RestoreValues(stored);
+        messageBoxes.clear();
+        host.Values().WriteNumber("QvProfileAppCount", c.count);
+        host.Values().Write("QvProfileAppData", c.data);
+        if (!c.note.empty())
+            host.Values().Write("QvProfilePending", c.note);
+        const auto before = host.Snapshot();
+        host.refuseRead = c.unreadable ? Named(c.unreadable) : Refusal();
+        if (c.number == 0)
+            ExpectMessageBox(IDOK);
+        EXPECT_EQ(SaveAs("C"), c.number != 0);
+        host.refuseRead = {};
+        if (c.number == 0)
+        {
+            EXPECT_TRUE(host.Snapshot() == before);
+            ASSERT_EQ(messageBoxes.size(), 1U);
+            EXPECT_THAT(messageBoxes[0].text, testing::HasSubstr("applications"));
+            EXPECT_THAT(messageBoxes[0].text, testing::HasSubstr("cannot be read"));
+            EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kAddTitle));
+            continue;
+        }
+        EXPECT_THAT(messageBoxes, IsEmpty());
+        const std::vector<ProfileHeader> listed = ListedHeaders(host);
+        ASSERT_EQ(listed.size(), 3U);
+        EXPECT_EQ(listed[2].nProfRegNum, c.number);
+        EXPECT_EQ(host.Values().Read("QvProfilePending").value_or(Bytes()), c.note);
+    }
+}
+
+// Replacing a number that the note names already, for bindings that a heal could not write, records its
+// successor: the import's bindings follow it.
+TEST_F(Ending, AnImportOverANotedNumberKeepsItsBindings)
+{
+    StoreOldProfiles({"A", "B"});
+    BindApplications({1, 2});
+    host.Values().Write("QvProfilePending", Note({{1, 0}}));
+    PutFileOfA();
+    // Until the import writes the new profile's values: the heal leaves 1 noted.
+    bool valuesWritten = false;
+    host.refuseWrite = [&](const Access& access) {
+        valuesWritten = valuesWritten || access.name.starts_with("QVP_");
+        return access.name.starts_with("QvProfileApp") && !valuesWritten;
+    };
+    OnPage([&](Dialog page) {
+        ExpectFileDialog(file);
+        ExpectMessageBox(IDYES);
+        page.Click(kImport);
+        page.Click(IDCANCEL);
+    });
+    host.refuseWrite = {};
+    EXPECT_EQ(Profiles(), (Names{"A 5 2 new", "B 12 1 old"}));
+    EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));
+
+    EXPECT_TRUE(SaveAs("Later"));
+    EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
+// A save whose list the host takes half-way, and then refuses to put back, leaves readers the new list: the
+// new profile's values stay with its header, though the user is told of the failure.
+TEST_F(Ending, AListWriteThatTookEffectKeepsTheValuesThatItNames)
+{
+    StoreOldProfiles({"A"});
+    // Data without a count, as the first writes of a list leave it: the list's data is written first.
+    host.Values().Delete("QvProfileCount");
+    host.refuseWrite = [formerData = FromNth(2)](const Access& access) mutable {
+        return access.name == "QvProfileCount" || (access.name == "QvProfileData" && formerData(access));
+    };
+    host.DevMode().Set(kCopies, 7);
+    ExpectMessageBox(IDOK);
+    EXPECT_FALSE(SaveAs("B"));
+    host.refuseWrite = {};
+    ExpectLastError(ERROR_WRITE_FAULT, kAddTitle);
+    EXPECT_EQ(Profiles(), (Names{"A 11 1 old", "B 7 2 new"}));
+    EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+
+    EXPECT_TRUE(SaveAs("Later"));
+    EXPECT_EQ(Profiles(), (Names{"A 11 1 old", "B 7 2 new", "Later 7 2 new"}));
+    EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+    EXPECT_EQ(UnlistedValues(host), (Names{"QVP_0009", "QVP_0009_HvHost"}));
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
 }
 
 // The changes, each in a process of its own, which the parent tells where to end.
@@ -419,11 +575,7 @@ TEST_F(Ending, AnImportThatReplacesLeavesTheOldProfileOrTheNewOne)
 {
     StoreOldProfiles({"A", "B"});
     BindApplications({1, 2});
-    const Bytes contents = Join({Header(1, "Sample Color", 0x0100),
-                                 FileRecord({.name = "A",
-                                             .numbers = Number(11, 5),
-                                             .values = Join({Value("HvMark", {2}), Value("HvNew", {1})})})});
-    std::ofstream(file, std::ios::binary) << std::string(contents.begin(), contents.end());
+    PutFileOfA();
     // The page's opening keeps the bindings that the next save moves to the new number.
     EndAtEachWrite("DISABLED_ImportOver", {{"A 11 1 old", "B 12 1 old"}, {"A", "B"}},
                    {{"A 5 2 new", "B 12 1 old"}, {"A", "B"}}, Next::PageThenSave);

@@ -150,6 +150,15 @@ TEST_F(OtherPrograms, AChangeWaitsForAnotherProgramsAndTakesOverTheLockOfOneThat
     EXPECT_TRUE(SaveAs("B"));
     EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "B"}));
     EXPECT_THAT(cursors, IsEmpty()) << "a change that had the lock at once waited";
+    // The lock that it took over it has released like any other.
+    const ChildRun run = RunChild("DISABLED_TakeTheLockAtOnce", host);
+    EXPECT_EQ(run.exitCode, 0U) << run.output;
+}
+
+// Another program takes the printer's lock at once.
+TEST_F(OtherPrograms, DISABLED_TakeTheLockAtOnce)
+{
+    EXPECT_TRUE(IsLockFree(StoreLock::NameOf(host.Bridge(), Place::Printer)));
 }
 
 // Under Windows' check every lock that another holds, or has just released, is opened and not made.

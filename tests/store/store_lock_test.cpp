@@ -22,7 +22,7 @@ using testing::Not;
 class StoreLockTest : public HostTest
 {
 protected:
-    const WindowsAccessCheck windows;
+    WindowsAccessCheck windows;
 
     Status HeldFor(Place place, StoreLock::Wait wait = StoreLock::Wait::ForChange)
     {
@@ -105,6 +105,27 @@ TEST_F(StoreLockTest, AProgramThatMayNeitherMakeNorOpenTheLockIsToldSo)
         }
     }
     EXPECT_THAT(outcome::OutcomeText(outcome::kNoLock), HasSubstr(L"cannot be changed from this program"));
+}
+
+// Under Windows' rules: the lock that a change makes bears the low label, which lets a low-integrity program
+// wait for it, and the lock that it opens, another program's, it opens with the right to release it.
+TEST_F(StoreLockTest, TheLockIsMadeWithTheLowLabelAndOpenedWithTheRightToReleaseIt)
+{
+    for (const Place place : {Place::Printer, Place::PerUser})
+    {
+        SCOPED_TRACE(static_cast<int>(place));
+        const std::wstring name = StoreLock::NameOf(host.Bridge(), place);
+        EXPECT_TRUE(HeldFor(place));
+        ASSERT_TRUE(windows.labels.contains(name));
+        EXPECT_EQ(windows.labels.at(name), L"S:(ML;;NW;;;LW)");
+
+        const UniqueFile others(CreateMutexW(nullptr, FALSE, name.c_str()));
+        ASSERT_TRUE(others);
+        const int denials = windows.denials;
+        EXPECT_TRUE(HeldFor(place));
+        EXPECT_GT(windows.denials, denials) << "made, not opened";
+        EXPECT_TRUE(IsLockFree(name));
+    }
 }
 
 // Another user, as the thread's token tells it while the thread impersonates: Wine has a single user.
