@@ -1,8 +1,6 @@
 // How the user reaches the printer.
 #include "controlset/connection.h"
 
-#include "store/printer_values.h"
-
 namespace qv
 {
 
@@ -12,8 +10,8 @@ Connection Connection::Of(const Host& host)
     const UniquePrinter printer = IsOnServer(name) ? OpenPrinterByName(name) : nullptr;
     // On a network port the printer only bears a server's name; its values are on this machine.
     if (printer && IsOnNetworkPort(printer.get()))
-        return {name, PrinterKeyName(name, printer.get()), false};
-    return {name, PrinterKeyName(name, nullptr), host.IsClientConnection()};
+        return {name, {name.isNarrow, WithCommas(name.narrow), WithCommas(name.wide)}, false};
+    return {name, name, host.IsClientConnection()};
 }
 
 } // namespace qv
