@@ -8,6 +8,8 @@
 
 #include <sddl.h>
 
+#include <cstring>
+
 #include <utility>
 
 namespace qv
@@ -30,25 +32,43 @@ constexpr int kTurns = 8;
 // Kernel object names may not be longer; a cut name only makes two printers share a lock.
 constexpr std::size_t kLongestName = MAX_PATH - 1;
 
+// A key that every user's hive has, through which the hive tells its name.
+constexpr wchar_t kAnyKeyOfTheHive[] = L"Software";
+// The class of NtQueryKey's answer that gives the key's full name, and the longest that is read of it: the
+// hive's part comes first.
+constexpr int kKeyNameInformation = 3;
+constexpr std::size_t kLongestKeyName = 512;
+
 // The user whose registry hive holds their own store, so that two sessions of one user share its lock. The
-// module reaches that hive as HKEY_CURRENT_USER, which Windows maps once for the whole process: a thread that
-// impersonates another user (a service that acts for them) still writes the process's user's hive, and so
-// takes that user's lock. Empty if it cannot be told.
-std::wstring ProcessUserSid()
+// module and the host reach that hive as HKEY_CURRENT_USER, which Windows maps once for the whole process,
+// mostly to the process's user, and which a thread's later impersonation does not change: so the hive is
+// asked for its own name, "\REGISTRY\USER\<SID>\...". Empty if it cannot be told.
+std::wstring HiveUserSid()
 {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kAnyKeyOfTheHive, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return {};
-    const UniqueFile owned(token);
-    DWORD needed = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &needed);
-    std::vector<BYTE> buffer(needed);
-    wchar_t* text = nullptr;
-    if (needed == 0 || !GetTokenInformation(token, TokenUser, buffer.data(), needed, &needed) ||
-        !ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text))
+    const UniqueKey owned(key);
+    using QueryKey = LONG(NTAPI*)(HANDLE key, int what, void* buffer, ULONG size, ULONG* needed);
+    const auto query = reinterpret_cast<QueryKey>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
+    // KEY_NAME_INFORMATION: the name's size in bytes, then the name.
+    alignas(ULONG) BYTE buffer[sizeof(ULONG) + kLongestKeyName * sizeof(wchar_t)]{};
+    ULONG needed = 0;
+    if (!query || query(key, kKeyNameInformation, buffer, sizeof buffer, &needed) != 0)
         return {};
-    const UniqueLocalMemory owner(text);
-    return text;
+    ULONG size = 0;
+    std::memcpy(&size, buffer, sizeof size);
+    const std::wstring_view name(reinterpret_cast<const wchar_t*>(buffer + sizeof(ULONG)),
+                                 std::min<std::size_t>(size, sizeof buffer - sizeof(ULONG)) /
+                                     sizeof(wchar_t));
+    constexpr std::wstring_view kUsers = L"\\REGISTRY\\USER\\";
+    if (name.size() <= kUsers.size() ||
+        CompareStringOrdinal(name.data(), static_cast<int>(kUsers.size()), kUsers.data(),
+                             static_cast<int>(kUsers.size()), TRUE) != CSTR_EQUAL)
+        return {};
+    const std::wstring_view rest = name.substr(kUsers.size());
+    return std::wstring(rest.substr(0, rest.find(L'\\')));
 }
 
 // The name of the printer's key, which a host may reach by another name: a server's own queue by its UNC
@@ -109,7 +129,7 @@ std::wstring StoreLock::NameOf(const Host& host, Place place)
     if (place == Place::PerUser)
     {
         // The key of a user's store names the printer as the host does, with commas for backslashes.
-        const std::wstring user = ProcessUserSid();
+        const std::wstring user = HiveUserSid();
         if (user.empty())
             return {};
         store = user + L"." + WithCommas(TextOrEmpty(host.Driver().GetPrinterName()));

@@ -131,7 +131,7 @@ TEST_F(StoreLockTest, TheLockIsMadeWithTheLowLabelAndOpenedWithTheRightToRelease
 // Another user, as the thread's token tells it while the thread impersonates: Wine has a single user.
 constexpr wchar_t kOtherUser[] = L"S-1-5-21-1004336348-1177238915-682003330-1001";
 
-// The module reaches a user's own store as HKEY_CURRENT_USER, which is the process's user's hive even while a
+// The module reaches a user's own store as HKEY_CURRENT_USER, which stays the process's user's hive while a
 // thread impersonates another (a service that acts for them): the lock is that hive's, and so the same
 // whoever the thread impersonates.
 TEST_F(StoreLockTest, TheUserOfTheOwnStoreIsTheOneWhoseHiveHoldsItEvenWhileTheThreadImpersonates)
@@ -177,11 +177,10 @@ TEST_F(StoreLockTest, TheUserOfTheOwnStoreIsTheOneWhoseHiveHoldsItEvenWhileTheTh
     }
     RevertToSelf();
 
-    // A process whose user cannot be told has no hive to name: its own store is refused, not another's lock
-    // taken.
-    const auto unreadable = REPLACE_IMPORT(OpenProcessToken, [](HANDLE, DWORD, HANDLE*) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
+    // A hive that does not tell its user has none to name: the user's own store is refused, not another's
+    // lock taken.
+    const auto unreadable = REPLACE_IMPORT(RegOpenKeyExW, [](HKEY, const wchar_t*, DWORD, REGSAM, HKEY*) {
+        return LSTATUS{ERROR_ACCESS_DENIED};
     });
     EXPECT_EQ(HeldFor(Place::PerUser).Error(), outcome::kNoLock);
     EXPECT_TRUE(HeldFor(Place::Printer));
