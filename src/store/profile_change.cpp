@@ -39,7 +39,7 @@ ProfileChange::ProfileChange(const Host& host, CProfilLinkFromToReg& list, const
         m_status = Status(ERROR_ACCESS_DENIED);
         return;
     }
-    list.Load();
+    list.LoadFor(*this);
     if (!list.IsLoaded())
         m_status = Status(ERROR_READ_FAULT);
     // Values in one place and headers in another would name half a profile.
@@ -48,6 +48,8 @@ ProfileChange::ProfileChange(const Host& host, CProfilLinkFromToReg& list, const
     list.AddFactoryDefault();
     if (!m_status)
         return;
+    list.HoldFor(this);
+    m_bHolds = true;
     m_loaded = HeadersOf(list);
     Heal();
 }
@@ -62,6 +64,8 @@ ProfileChange::~ProfileChange()
         DeleteGone();
         ClearNote();
     });
+    if (m_bHolds)
+        m_list.HoldFor(nullptr);
 }
 
 Status ProfileChange::StoreValues(std::span<const ProfileValue> values, u32& number,
@@ -250,7 +254,7 @@ void ProfileChange::ClearNote()
 // read, they all stay noted, for the next change to judge from the list as it reads then.
 void ProfileChange::TakeBack()
 {
-    m_list.Load();
+    m_list.LoadFor(*this);
     m_list.AddFactoryDefault();
     const std::vector<ProfileHeader> stored = HeadersOf(m_list);
     for (const u32 number : m_stored)

@@ -92,6 +92,7 @@ private:
     Status m_status;
     bool m_bSettled = false;             // committed, or taken back
     bool m_bCommitted = false;           // the list is stored
+    bool m_bHolds = false;               // the list is held for this change, see HoldFor
     std::vector<ProfileHeader> m_loaded; // the list as it was stored when the change began
     std::vector<Pending> m_note;         // as it is stored; empty when there is none
     std::vector<Pending> m_leftovers;    // noted, and not finished: for the next change

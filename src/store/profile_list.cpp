@@ -40,6 +40,18 @@ u32 CProfilLinkFromToReg::GetCount()
 
 bool CProfilLinkFromToReg::Load()
 {
+    // Reached from a host's callback in the middle of the change that holds this list: the change's list
+    // stays as the change has made it so far.
+    return !m_pHolder && LoadStored();
+}
+
+bool CProfilLinkFromToReg::LoadFor(const ProfileChange& change)
+{
+    return (!m_pHolder || m_pHolder == &change) && LoadStored();
+}
+
+bool CProfilLinkFromToReg::LoadStored()
+{
     if (!m_host.Collection())
         return false;
     m_state = State::Unreadable;

@@ -12,6 +12,8 @@
 namespace qv
 {
 
+class ProfileChange;
+
 inline constexpr CountedList kStoredProfiles{value::kProfileCount, value::kProfileData, kMaxProfiles, true};
 
 // The name and the comment of profile 0 in the user-interface language, as a header holds them.
@@ -41,6 +43,14 @@ public:
     // The module's own list behind the interface, or null for a host's own implementation of it. A host of
     // another compiler carries type information that this build cannot read, so only tables are compared.
     static CProfilLinkFromToReg* OwnList(CApiProfilLinkFromToReg* list);
+
+    // While a change of the module's own works on the list, only that change loads it. A host's callback in
+    // the middle of the change may reach the page that shows the list, or the host's own list that the change
+    // works on; a Load there would put the stored list in the place of the half-made change's, which the
+    // change would then save. Load does nothing then, and returns false.
+    void HoldFor(const ProfileChange* change) { m_pHolder = change; }
+    bool IsHeld() const { return m_pHolder != nullptr; }
+    bool LoadFor(const ProfileChange& change);
 
     // Save, within a change that holds the store's lock already (`held`, of this list's place): a change of
     // the module's own, which loaded the list under it.
@@ -76,6 +86,7 @@ private:
     };
 
     HostValues Values() const;
+    bool LoadStored();
     Iterator Position(std::string_view name);
     ProfileHeaderNode& Append(ProfileHeader& header, const ProfileHeader& factoryDefault);
     void RenameUniquely(ProfileHeader& header);
@@ -92,7 +103,8 @@ private:
     bool m_bDamaged = false; // the stored values claim headers that they do not hold
     Bytes m_loadedHeaders;   // the headers as the store held them at Load, before any was renamed
     ProfileHeaderNode m_head{};
-    std::list<ProfileHeaderNode> m_profiles; // Relink chains them for the host
+    std::list<ProfileHeaderNode> m_profiles;  // Relink chains them for the host
+    const ProfileChange* m_pHolder = nullptr; // the change that works on the list, while one does
 };
 
 } // namespace qv

@@ -220,6 +220,46 @@ TEST_F(LockUse, AChangeBegunInAHostsCallbackDuringAChangeIsRefusedAsBusy)
     EXPECT_EQ(host.StoredNames().back(), "Nested");
 }
 
+// The same from the page itself: while its Delete of B writes, the host's callback pumps the page's own
+// messages, presses of Apply and of Delete for A. The page's list is the change's until the change ends: the
+// Apply is refused as busy rather than reload it, and so is the second Delete, and the first deletes B whole.
+TEST_F(LockUse, ThePagesOwnCommandsInAHostsCallbackDuringItsChangeAreRefusedAsBusy)
+{
+    StoreProfiles({"A", "B"});
+    const std::string busy = ToNarrow(SystemErrorText(ERROR_BUSY), CP_UTF8);
+    bool pumped = false;
+    VisitPage([&](Dialog page) {
+        host.refuseWrite = [&](const Access& access) {
+            if (pumped || access.name != "QvProfilePending")
+                return false;
+            pumped = true;
+            // The rows follow the change's list, which no longer has B.
+            page.SelectRow(kRows, "A");
+            ExpectMessageBox();
+            page.Send(WM_COMMAND, kApply);
+            page.SelectRow(kRows, "A");
+            ExpectMessageBox(IDYES);
+            ExpectMessageBox();
+            page.Send(WM_COMMAND, kDelete);
+            return false;
+        };
+        page.SelectRow(kRows, "B");
+        ExpectMessageBox(IDYES);
+        page.Click(kDelete);
+        host.refuseWrite = {};
+        EXPECT_EQ(page.Column(kRows), (Names{kFactory, "A"}));
+    });
+
+    ASSERT_TRUE(pumped);
+    ASSERT_EQ(messageBoxes.size(), 4U);
+    EXPECT_THAT(messageBoxes[1].text, testing::StartsWith(busy)) << "the Apply";
+    EXPECT_THAT(messageBoxes[3].text, testing::StartsWith(busy)) << "the second Delete";
+    EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A"}));
+    EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
+    EXPECT_THAT(UnlistedValues(host), IsEmpty());
+    EXPECT_FALSE(host.Values().Has("QvProfilePending"));
+}
+
 // Each write and deletion of the printer's values, in order: "write NAME" and "delete NAME".
 class StoreWrites : Pinned
 {
