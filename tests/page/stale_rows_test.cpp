@@ -266,25 +266,35 @@ TEST_F(StaleRows, OkOnAProfileThatHasGoneKeepsThePageOpen)
     EXPECT_EQ(host.Settings().Get(kAppliedName), "S");
 }
 
-// A header whose values another program has taken away, or that a program left that ended half-way, and a
-// device mode that is damaged: nothing is applied, nothing is recorded as applied, and the page stays open.
+// A header whose values another program has taken away, or that a program left that ended half-way, a
+// device mode that is damaged, and a directory that is: nothing is applied, nothing is recorded as applied,
+// and the page stays open.
 TEST_F(StaleRows, AProfileWhoseValuesAreMissingOrDamagedIsRefusedAndNotRecordedAsApplied)
 {
     Bytes cutShort = host.DefaultDevMode();
     cutShort.resize(500);
+    const ProfileValues whole{{"Default DevMode", host.DefaultDevMode()}, {"HvMark", Bytes{3}}};
+    Bytes garbage(2 * sizeof(ProfileValueHeader));
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<u8>(i * 37 + 11);
     const struct
     {
         const char* title;
         ProfileValues values;
+        std::optional<Bytes> directory; // in place of the one that the values have
     } cases[] = {
-        {"no values", {}},
-        {"a device mode cut short", {{"Default DevMode", cutShort}, {"HvMark", Bytes{3}}}},
+        {"no values", {}, {}},
+        {"a device mode cut short", {{"Default DevMode", cutShort}, {"HvMark", Bytes{3}}}, {}},
+        {"a directory of garbage", whole, garbage},
+        {"a directory whose names are not ended", whole, Bytes(sizeof(ProfileValueHeader), 'A')},
     };
     for (const auto& each : cases)
     {
         SCOPED_TRACE(each.title);
         StartAgain();
         host.StoreProfile(MakeHeader("Lost", 3), each.values);
+        if (each.directory)
+            host.Values().Write("QVP_0003", *each.directory);
         host.Values().Write("QVColorData2", Bytes(1728, 5));
         const auto stored = host.Snapshot();
         const Bytes current = host.DevMode().ToBytes();
