@@ -56,18 +56,30 @@ private:
     std::string m_unshown;
 };
 
-// The profiles that could not be read whole are named one by one, behind what was written or failed.
+// The profiles that could not be read whole are named one by one, behind what was written or failed. Where
+// none could, no file has been written, and one message says so.
 void ApiControlSetProfil::ExportProfiles(const std::vector<std::string>& names, const PlatformText& path)
 {
     std::vector<ManageProfile::LeftOut> leftOut;
     const Status status = ManageProfile(m_host, m_mode.codePage).ExportProfiles(names, path, leftOut);
     if (!ReportFailure(PageWindow(), text::ExportTitle, status))
         return;
+    const auto reason = [&](const ManageProfile::LeftOut& profile) {
+        return outcome::OutcomeText(profile.reason, m_mode.ToWide(profile.name));
+    };
+    const UINT flags = MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft);
+    // Each name is either in the file or left out.
+    if (!leftOut.empty() && leftOut.size() == names.size())
+    {
+        std::wstring text;
+        for (const ManageProfile::LeftOut& profile : leftOut)
+            text += reason(profile) + L"\n";
+        text.back() = leftOut.size() == 1 ? L' ' : L'\n';
+        ShowMessage(PageWindow(), text + outcome::kNothingExported, text::ExportTitle, flags);
+        return;
+    }
     for (const ManageProfile::LeftOut& profile : leftOut)
-        ShowMessage(PageWindow(),
-                    outcome::OutcomeText(profile.reason, m_mode.ToWide(profile.name)) + L" " +
-                        outcome::kLeftOutOfFile,
-                    text::ExportTitle, MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
+        ShowMessage(PageWindow(), reason(profile) + L" " + outcome::kLeftOutOfFile, text::ExportTitle, flags);
 }
 
 bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)

@@ -25,8 +25,10 @@ inline constexpr DWORD kValuesMissing = APPLICATION_ERROR_MASK | 4;
 // nothing that other programs share.
 inline constexpr DWORD kNoLock = APPLICATION_ERROR_MASK | 5;
 
-// Behind the reason why a profile could not be exported.
+// Behind the reason why a profile could not be exported, where the others have been.
 inline constexpr wchar_t kLeftOutOfFile[] = L"It has been left out of the file.";
+// Behind the reasons why none of the profiles could be exported: no file has been written.
+inline constexpr wchar_t kNothingExported[] = L"Nothing has been exported.";
 
 // The module's own English words for one of those codes, with `name` for the profile's name where the text
 // names one; empty for any other code, which Windows' own words explain.

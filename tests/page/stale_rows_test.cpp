@@ -466,7 +466,7 @@ TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
         if (gone)
         {
             ASSERT_EQ(messageBoxes.size(), 1U);
-            EXPECT_EQ(messageBoxes[0].text, GoneText("R") + " It has been left out of the file.");
+            EXPECT_EQ(messageBoxes[0].text, GoneText("R") + " Nothing has been exported.");
             EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kExportTitle));
             EXPECT_FALSE(fs::exists(stale));
             return;
@@ -481,6 +481,41 @@ TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
         EXPECT_FALSE(contents(stale).empty());
         EXPECT_EQ(contents(stale), contents(fresh));
     });
+}
+
+// A file is written where one of the chosen profiles is left, and its message says what the file lacks; with
+// none left there is no file, and one message tells of them all and mentions none.
+TEST_F(StaleRows, AnExportOfProfilesThatHaveAllGoneWritesNoFileAndSaysSo)
+{
+    const fs::path path = folder / "chosen.qvp";
+    const struct
+    {
+        Names deleted;
+        bool written;
+        std::string message;
+    } cases[] = {
+        {{"R"}, true, GoneText("R") + " It has been left out of the file."},
+        {{"R", "S"}, false, GoneText("R") + "\n" + GoneText("S") + "\nNothing has been exported."},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.deleted.size());
+        StartAgain();
+        fs::remove(path);
+        OnPage([&](Dialog page) {
+            page.SelectRows(kRows, {1, 2});
+            for (const std::string& name : each.deleted)
+                OtherProgram("delete", name);
+            ExpectFileDialog(path);
+            ExpectMessageBox(IDOK);
+            page.Click(kExport);
+            page.Click(IDCANCEL);
+        });
+        ASSERT_EQ(messageBoxes.size(), 1U);
+        EXPECT_EQ(messageBoxes[0].text, each.message);
+        EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kExportTitle));
+        EXPECT_EQ(fs::exists(path), each.written);
+    }
 }
 
 TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
