@@ -106,14 +106,14 @@ bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)
         const ProfileHeader header = source.HeaderOf(profile);
         const bool isLast = &profile == &source.File().profiles.back();
         std::optional<u32> askedAbout;
-        int answer = AskToImport(header, isLast, rows, askedAbout);
+        int answer = AskToImport(header, isLast, rows, Asking::First, askedAbout);
         if (answer == IDYES)
         {
             const std::optional<std::vector<ProfileValue>> values = source.LoadProfile(profile);
             status = AddImportedProfile(header, values, askedAbout, rows);
             // The stored profile of this name is not the one that the user was asked about.
             while (status.Error() == kNameTaken &&
-                   (answer = AskToImport(header, isLast, rows, askedAbout)) == IDYES)
+                   (answer = AskToImport(header, isLast, rows, Asking::Again, askedAbout)) == IDYES)
                 status = AddImportedProfile(header, values, askedAbout, rows);
             if (status.Error() == kNameTaken)
                 status = {};
@@ -158,7 +158,7 @@ bool ApiControlSetProfil::IsOtherModelProfile(std::string_view modelName, u16 dr
 
 // IDYES to take the profile, IDNO to pass over it, IDCANCEL to end the import.
 int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows,
-                                     std::optional<u32>& askedAbout) const
+                                     Asking asking, std::optional<u32>& askedAbout) const
 {
     LogHeader(header);
     const std::string name = header.strProfileName;
@@ -175,7 +175,7 @@ int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, I
     rows.CatchUp();
     // The import's questions go by the host's language, whose texts they are.
     const Language hostLanguage = LanguageOf(m_host.LangId());
-    return MessageBoxIn(m_mode, PageWindow(), AsShownIn(m_mode, hostLanguage, ReplaceQuestion(name)),
+    return MessageBoxIn(m_mode, PageWindow(), AsShownIn(m_mode, hostLanguage, ReplaceQuestion(name, asking)),
                         AsShownIn(m_mode, hostLanguage, m_host.Text(text::ImportTitle)),
                         (isLast ? MB_YESNO : MB_YESNOCANCEL) | MB_ICONEXCLAMATION | MB_DEFBUTTON2 |
                             ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage())));

@@ -13,7 +13,7 @@ namespace qv::outcome
 // Application codes, which no Windows call gives. They travel in a Status like any Windows error.
 //
 // The stored list has a profile of the name that the user was not asked to replace, or the one that the
-// user was asked about has been replaced or deleted since: the question is asked again.
+// user was asked about has been replaced or deleted since: the question is asked again, behind this news.
 inline constexpr DWORD kNameTaken = APPLICATION_ERROR_MASK | 1;
 // The stored list has no room for another profile; told in the host's own words.
 inline constexpr DWORD kListFull = APPLICATION_ERROR_MASK | 2;

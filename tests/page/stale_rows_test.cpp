@@ -632,9 +632,13 @@ TEST_F(StaleRows, TheReplaceQuestionIsAskedAgainWhenTheNameIsSavedOverWhileItIsS
                 EXPECT_EQ(page.Column(kRows), host.StoredNames());
                 page.Click(IDCANCEL);
             });
+            // Asked again, the question says why, lest the user think that their first answer did not count.
             ASSERT_EQ(messageBoxes.size(), 2U);
             EXPECT_EQ(messageBoxes[0].text, "Replace R?");
-            EXPECT_EQ(messageBoxes[1].text, "Replace R?");
+            EXPECT_EQ(messageBoxes[1].text,
+                      "Another program has saved a profile named \"R\" in the meantime.\n\nReplace R?");
+            EXPECT_EQ(messageBoxes[1].caption, messageBoxes[0].caption);
+            EXPECT_EQ(messageBoxes[1].flags, messageBoxes[0].flags);
 
             const Names names = host.StoredNames();
             EXPECT_EQ(std::ranges::count(names, "R"), 1);
