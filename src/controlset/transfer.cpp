@@ -73,8 +73,8 @@ void ApiControlSetProfil::ExportProfiles(const std::vector<std::string>& names, 
     {
         std::wstring text;
         for (const ManageProfile::LeftOut& profile : leftOut)
-            text += reason(profile) + L"\n";
-        text.back() = leftOut.size() == 1 ? L' ' : L'\n';
+            text += (text.empty() ? L"" : L"\n") + reason(profile);
+        text += leftOut.size() == 1 ? L" " : L"\n\n";
         ShowMessage(PageWindow(), text + outcome::kNothingExported, text::ExportTitle, flags);
         return;
     }

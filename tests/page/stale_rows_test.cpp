@@ -495,7 +495,7 @@ TEST_F(StaleRows, AnExportOfProfilesThatHaveAllGoneWritesNoFileAndSaysSo)
         std::string message;
     } cases[] = {
         {{"R"}, true, GoneText("R") + " It has been left out of the file."},
-        {{"R", "S"}, false, GoneText("R") + "\n" + GoneText("S") + "\nNothing has been exported."},
+        {{"R", "S"}, false, GoneText("R") + "\n" + GoneText("S") + "\n\nNothing has been exported."},
     };
     for (const auto& each : cases)
     {
