@@ -1,5 +1,5 @@
-// The stand-in's preferences window, whose Apply and Edit beside its list of saved profiles use the exports as
-// a host does, and tell the user what the exports leave unsaid.
+// The stand-in's preferences window, whose Apply and Edit beside its list of saved profiles use the exports
+// as a host does, and tell the user what the exports leave unsaid.
 #include "harness/host_test.h"
 
 #include "host/settings.h"
