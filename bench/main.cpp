@@ -14,15 +14,19 @@ namespace qv::bench
 namespace
 {
 
-// With a printer's name: how the program calls itself, to have a process that has done nothing yet.
+// With a printer's name and a kind of host: how the program calls itself, to have a process that has done
+// nothing yet.
 constexpr char kPageMemoryOption[] = "--page-memory";
+constexpr char kBareHost[] = "bare";
+constexpr char kPrintingHost[] = "printing";
 
 void MeasureMemory(Printer& full, int rounds)
 {
     std::printf("\n%-32s%8s%8s\n", "", "size", "target");
     MeasureFile();
     const std::string name = '"' + full.NarrowName() + '"';
-    EXPECT_EQ(_spawnl(_P_WAIT, _pgmptr, "bench", kPageMemoryOption, name.c_str(), nullptr), 0);
+    for (const char* kind : {kBareHost, kPrintingHost})
+        EXPECT_EQ(_spawnl(_P_WAIT, _pgmptr, "bench", kPageMemoryOption, name.c_str(), kind, nullptr), 0);
     std::printf("\n");
     MeasureGrowth(full, rounds);
 }
@@ -65,8 +69,10 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try
     {
-        if (arguments.size() == 2 && arguments[0] == bench::kPageMemoryOption)
-            bench::MeasurePageMemory(ToWide(arguments[1], CP_ACP));
+        if (arguments.size() == 3 && arguments[0] == bench::kPageMemoryOption)
+            bench::MeasurePageMemory(ToWide(arguments[1], CP_ACP), arguments[2] == bench::kPrintingHost
+                                                                       ? bench::HostKind::Printing
+                                                                       : bench::HostKind::Bare);
         else
             bench::Measure({arguments.begin(), arguments.end()});
     }

@@ -168,7 +168,7 @@ void OpenEveryTemplate(standin::Host& host, DialogDriver& driver)
 
 } // namespace
 
-void MeasurePageMemory(const std::wstring& printerName)
+void MeasurePageMemory(const std::wstring& printerName, HostKind kind)
 {
     // A host has a window of its own up, and has paid for the fonts and the common controls with that.
     standin::Host host(printerName);
@@ -177,11 +177,19 @@ void MeasurePageMemory(const std::wstring& printerName)
     ShowWindow(sheet.get(), SW_SHOW);
     Dialog(sheet.get()).Settle();
     EXPECT_TRUE(IsWindowVisible(sheet.get()));
+    // The module imports the file and color dialogs, and with them the shell's libraries, which a printing
+    // application has loaded for its print dialog already.
+    const Unique<HMODULE, FreeLibrary> dialogs(kind == HostKind::Printing ? LoadLibraryW(L"comdlg32.dll")
+                                                                          : nullptr);
+    EXPECT_EQ(dialogs != nullptr, kind == HostKind::Printing);
 
     const double before = WorkingSet();
     DialogDriver driver; // loads the module
     WithPage(host, driver, [&](Dialog page) {
-        PrintSize("module loaded and page open", WorkingSet() - before, 4);
+        if (kind == HostKind::Printing)
+            PrintSize("page, in a printing host", WorkingSet() - before, 3.5);
+        else
+            PrintSize("page, in a bare host", WorkingSet() - before, 4.5);
         EXPECT_EQ(page.List(ctl::page::ProfileList).RowCount(), kProfiles + 1);
     });
 }

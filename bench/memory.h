@@ -6,8 +6,15 @@
 namespace qv::bench
 {
 
+// What a host has loaded before it opens the page.
+enum class HostKind
+{
+    Bare,     // what any window needs
+    Printing, // also the common dialogs, as an application that has shown its print dialog has
+};
+
 // For a process that has neither loaded the module nor shown a window yet.
-void MeasurePageMemory(const std::wstring& printerName);
+void MeasurePageMemory(const std::wstring& printerName, HostKind kind);
 void MeasureGrowth(const Printer& full, int rounds);
 void MeasureFile();
 

@@ -64,8 +64,9 @@ Status ApiControlSetProfil::ReadStoredProfile(const std::string& name, bool with
 
     std::optional<std::vector<ProfileValueHeader>> directory = Store().EnumProfileRegValue(profile.number);
     // The factory default's device mode outlives its directory; any other profile without one has lost its
-    // values.
-    if (!directory || (directory->empty() && profile.number != kFactoryDefaultNumber))
+    // values. Of a damaged directory nothing can be believed, not even that the profile has no device mode.
+    if (!directory || (directory->empty() && profile.number != kFactoryDefaultNumber) ||
+        !std::ranges::all_of(*directory, IsSoundEntry))
         return Status(outcome::kValuesMissing);
     profile.directory = std::move(*directory);
     if (withDevMode)

@@ -210,15 +210,22 @@ private:
         // asks again when another one is stored under that name by then.
         std::optional<u32> replaces;
     };
+    // A question about replacing a profile is asked again when another program has saved one of that name
+    // since the user answered it; the user is told so first.
+    enum class Asking
+    {
+        First,
+        Again,
+    };
     std::optional<NewProfile> AddProfileWithDialog(HWND owner, ProfileHeader entries);
     std::optional<NewProfile> ConfirmReplace(HWND owner, NewProfile profile);
-    int AskToReplace(HWND owner, std::string_view name) const;
+    int AskToReplace(HWND owner, std::string_view name, Asking asking) const;
     Status AddNewProfile(NewProfile& profile);
     // `gone` gets the names of those that were no longer stored.
     Status RemoveProfiles(const std::vector<std::string>& names, std::vector<std::string>& gone);
     Status ChangeProfileHeader(const std::string& name, const ProfileHeader& edited,
                                std::optional<u32> askedAbout, std::optional<u32>& replaced);
-    std::wstring ReplaceQuestion(std::string_view name) const;
+    std::wstring ReplaceQuestion(std::string_view name, Asking asking) const;
     std::optional<u32> NumberOf(const std::string& name) const;
     // The number of the profile that is stored under `name` at this moment, for a question about it. When the
     // lock cannot be had at once, the list in memory answers: the change that follows checks under the lock.
@@ -242,7 +249,7 @@ private:
     bool OpenForImport(ManageProfile& source, const PlatformText& path) const;
     bool IsOtherModelProfile(std::string_view modelName, u16 driverVersion) const;
     // `askedAbout` gets the number of the stored profile that the user agreed to replace.
-    int AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows,
+    int AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows, Asking asking,
                     std::optional<u32>& askedAbout) const;
     Status AddImportedProfile(ProfileHeader header, const std::optional<std::vector<ProfileValue>>& values,
                               std::optional<u32> askedAbout, ImportRows& rows);

@@ -119,7 +119,7 @@ std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, co
 
     const std::string newName = edited.strProfileName;
     std::optional<u32> askedAbout;
-    for (;;)
+    for (Asking asking = Asking::First;; asking = Asking::Again)
     {
         // Asked about the profile that is stored under the new name at this moment, and again whenever the
         // change finds another one there.
@@ -128,7 +128,7 @@ std::optional<std::string> ApiControlSetProfil::EditProfileHeader(HWND owner, co
         {
             const UINT reading = ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage()));
             // The profile keeps its header as it is stored, also where another program has changed it.
-            if (ShowMessage(owner, ReplaceQuestion(newName), text::EditProfileTitle,
+            if (ShowMessage(owner, ReplaceQuestion(newName, asking), text::EditProfileTitle,
                             MB_YESNO | MB_ICONEXCLAMATION | reading) != IDYES)
                 return "";
         }
@@ -255,7 +255,7 @@ std::optional<ApiControlSetProfil::NewProfile> ApiControlSetProfil::AddProfileWi
         const std::optional<u32> taken = StoredNumberOf(entries.strProfileName);
         if (!taken)
             return NewProfile{entries, std::nullopt};
-        const int answer = AskToReplace(owner, entries.strProfileName);
+        const int answer = AskToReplace(owner, entries.strProfileName, Asking::First);
         if (answer != IDCANCEL)
             return answer == IDYES ? std::optional(NewProfile{entries, taken}) : std::nullopt;
     }
@@ -270,7 +270,7 @@ std::optional<ApiControlSetProfil::NewProfile> ApiControlSetProfil::ConfirmRepla
     profile.replaces = StoredNumberOf(profile.header.strProfileName);
     if (!profile.replaces)
         return profile;
-    switch (AskToReplace(owner, profile.header.strProfileName))
+    switch (AskToReplace(owner, profile.header.strProfileName, Asking::Again))
     {
     case IDYES:
         return profile;
@@ -282,11 +282,12 @@ std::optional<ApiControlSetProfil::NewProfile> ApiControlSetProfil::ConfirmRepla
 }
 
 // A wide box on the narrow platform too. Cancel leads back to the dialog, with the user's entries.
-int ApiControlSetProfil::AskToReplace(HWND owner, std::string_view name) const
+int ApiControlSetProfil::AskToReplace(HWND owner, std::string_view name, Asking asking) const
 {
-    return MessageBoxW(
-        owner, AsShown(ReplaceQuestion(name)).c_str(), AsShown(m_host.Text(text::AddProfileTitle)).c_str(),
-        MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | ReadingFlags(IsArabicOrHebrew(PageLanguage())));
+    return MessageBoxW(owner, AsShown(ReplaceQuestion(name, asking)).c_str(),
+                       AsShown(m_host.Text(text::AddProfileTitle)).c_str(),
+                       MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 |
+                           ReadingFlags(IsArabicOrHebrew(PageLanguage())));
 }
 
 Status ApiControlSetProfil::AddNewProfile(NewProfile& profile)
@@ -306,9 +307,15 @@ Status ApiControlSetProfil::AddNewProfile(NewProfile& profile)
     return {};
 }
 
-std::wstring ApiControlSetProfil::ReplaceQuestion(std::string_view name) const
+// The host's question, behind the module's own news where it is asked again: else it would read as if the
+// user's first answer had not counted.
+std::wstring ApiControlSetProfil::ReplaceQuestion(std::string_view name, Asking asking) const
 {
-    return Format(m_host.Text(text::ReplaceProfileQuestion).c_str(), m_mode.ToWide(name).c_str());
+    const std::wstring wideName = m_mode.ToWide(name);
+    std::wstring question = Format(m_host.Text(text::ReplaceProfileQuestion).c_str(), wideName.c_str());
+    if (asking == Asking::First)
+        return question;
+    return outcome::OutcomeText(kNameTaken, wideName) + L"\n\n" + question;
 }
 
 std::optional<u32> ApiControlSetProfil::NumberOf(const std::string& name) const

@@ -128,7 +128,7 @@ Status ManageProfile::ExportProfiles(const std::vector<std::string>& names, cons
 }
 
 // kValuesMissing for a profile without its device mode, which would be written as if it had the factory
-// default's settings.
+// default's settings, and for one whose directory is damaged.
 Status ManageProfile::ExportProfile(const ProfileHeader& header, FileProfile& profile)
 {
     SetText(profile.record.strProfileName, TextOf(header.strProfileName), m_nCodePage);
@@ -139,6 +139,8 @@ Status ManageProfile::ExportProfile(const ProfileHeader& header, FileProfile& pr
     const auto directory = m_store.EnumProfileRegValue(header.nProfRegNum);
     if (!directory)
         return Status(ERROR_READ_FAULT);
+    if (!std::ranges::all_of(*directory, IsSoundEntry))
+        return Status(outcome::kValuesMissing);
     Bytes devMode;
     for (const ProfileValueHeader& entry : *directory)
     {

@@ -56,18 +56,30 @@ private:
     std::string m_unshown;
 };
 
-// The profiles that could not be read whole are named one by one, behind what was written or failed.
+// The profiles that could not be read whole are named one by one, behind what was written or failed. Where
+// none could, no file has been written, and one message says so.
 void ApiControlSetProfil::ExportProfiles(const std::vector<std::string>& names, const PlatformText& path)
 {
     std::vector<ManageProfile::LeftOut> leftOut;
     const Status status = ManageProfile(m_host, m_mode.codePage).ExportProfiles(names, path, leftOut);
     if (!ReportFailure(PageWindow(), text::ExportTitle, status))
         return;
+    const auto reason = [&](const ManageProfile::LeftOut& profile) {
+        return outcome::OutcomeText(profile.reason, m_mode.ToWide(profile.name));
+    };
+    const UINT flags = MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft);
+    // Each name is either in the file or left out.
+    if (!leftOut.empty() && leftOut.size() == names.size())
+    {
+        std::wstring text;
+        for (const ManageProfile::LeftOut& profile : leftOut)
+            text += (text.empty() ? L"" : L"\n") + reason(profile);
+        text += leftOut.size() == 1 ? L" " : L"\n\n";
+        ShowMessage(PageWindow(), text + outcome::kNothingExported, text::ExportTitle, flags);
+        return;
+    }
     for (const ManageProfile::LeftOut& profile : leftOut)
-        ShowMessage(PageWindow(),
-                    outcome::OutcomeText(profile.reason, m_mode.ToWide(profile.name)) + L" " +
-                        outcome::kLeftOutOfFile,
-                    text::ExportTitle, MB_OK | MB_ICONEXCLAMATION | ReadingFlags(m_bRightToLeft));
+        ShowMessage(PageWindow(), reason(profile) + L" " + outcome::kLeftOutOfFile, text::ExportTitle, flags);
 }
 
 bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)
@@ -94,14 +106,14 @@ bool ApiControlSetProfil::ImportProfiles(const PlatformText& path)
         const ProfileHeader header = source.HeaderOf(profile);
         const bool isLast = &profile == &source.File().profiles.back();
         std::optional<u32> askedAbout;
-        int answer = AskToImport(header, isLast, rows, askedAbout);
+        int answer = AskToImport(header, isLast, rows, Asking::First, askedAbout);
         if (answer == IDYES)
         {
             const std::optional<std::vector<ProfileValue>> values = source.LoadProfile(profile);
             status = AddImportedProfile(header, values, askedAbout, rows);
             // The stored profile of this name is not the one that the user was asked about.
             while (status.Error() == kNameTaken &&
-                   (answer = AskToImport(header, isLast, rows, askedAbout)) == IDYES)
+                   (answer = AskToImport(header, isLast, rows, Asking::Again, askedAbout)) == IDYES)
                 status = AddImportedProfile(header, values, askedAbout, rows);
             if (status.Error() == kNameTaken)
                 status = {};
@@ -146,7 +158,7 @@ bool ApiControlSetProfil::IsOtherModelProfile(std::string_view modelName, u16 dr
 
 // IDYES to take the profile, IDNO to pass over it, IDCANCEL to end the import.
 int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, ImportRows& rows,
-                                     std::optional<u32>& askedAbout) const
+                                     Asking asking, std::optional<u32>& askedAbout) const
 {
     LogHeader(header);
     const std::string name = header.strProfileName;
@@ -163,7 +175,7 @@ int ApiControlSetProfil::AskToImport(const ProfileHeader& header, bool isLast, I
     rows.CatchUp();
     // The import's questions go by the host's language, whose texts they are.
     const Language hostLanguage = LanguageOf(m_host.LangId());
-    return MessageBoxIn(m_mode, PageWindow(), AsShownIn(m_mode, hostLanguage, ReplaceQuestion(name)),
+    return MessageBoxIn(m_mode, PageWindow(), AsShownIn(m_mode, hostLanguage, ReplaceQuestion(name, asking)),
                         AsShownIn(m_mode, hostLanguage, m_host.Text(text::ImportTitle)),
                         (isLast ? MB_YESNO : MB_YESNOCANCEL) | MB_ICONEXCLAMATION | MB_DEFBUTTON2 |
                             ReadingFlags(!m_mode.narrow && IsArabicOrHebrew(PageLanguage())));

@@ -17,6 +17,7 @@ struct OwnText
 };
 
 constexpr std::array kOwnTexts{
+    OwnText{kNameTaken, L"Another program has saved a profile named \"%s\" in the meantime."},
     OwnText{kProfileGone, L"Another program has deleted the profile \"%s\" in the meantime."},
     OwnText{kValuesMissing,
             L"The settings of the profile \"%s\" are missing or cannot be read, so it cannot be used."},

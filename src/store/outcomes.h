@@ -13,7 +13,7 @@ namespace qv::outcome
 // Application codes, which no Windows call gives. They travel in a Status like any Windows error.
 //
 // The stored list has a profile of the name that the user was not asked to replace, or the one that the
-// user was asked about has been replaced or deleted since: the question is asked again.
+// user was asked about has been replaced or deleted since: the question is asked again, behind this news.
 inline constexpr DWORD kNameTaken = APPLICATION_ERROR_MASK | 1;
 // The stored list has no room for another profile; told in the host's own words.
 inline constexpr DWORD kListFull = APPLICATION_ERROR_MASK | 2;
@@ -28,8 +28,10 @@ inline constexpr DWORD kNoLock = APPLICATION_ERROR_MASK | 5;
 // them names: nothing is stored rather than guess.
 inline constexpr DWORD kBindingsUnreadable = APPLICATION_ERROR_MASK | 6;
 
-// Behind the reason why a profile could not be exported.
+// Behind the reason why a profile could not be exported, where the others have been.
 inline constexpr wchar_t kLeftOutOfFile[] = L"It has been left out of the file.";
+// Behind the reasons why none of the profiles could be exported: no file has been written.
+inline constexpr wchar_t kNothingExported[] = L"Nothing has been exported.";
 
 // The module's own English words for one of those codes, with `name` for the profile's name where the text
 // names one; empty for any other code, which Windows' own words explain.

@@ -4,6 +4,8 @@
 #include "host/records.h"
 #include "host/value_names.h"
 
+#include <algorithm>
+
 namespace qv
 {
 
@@ -26,6 +28,19 @@ inline bool IsValidValueName(std::string_view name)
 inline bool IsCarriedValue(std::string_view name)
 {
     return IsValidValueName(name) && (name.starts_with(value::kDriverPrefix) || name == value::kColorData);
+}
+
+// Whether a directory's entry can be one that a store wrote: a name that ends within its field, is a valid
+// value name and holds no control character, and a registry type. Anything else is what is left of a
+// damaged directory, whose profile cannot be read.
+inline bool IsSoundEntry(const ProfileValueHeader& entry)
+{
+    constexpr u32 kLastRegistryType = 11; // REG_QWORD
+    const std::string_view field(entry.strValueName, sizeof(entry.strValueName));
+    const std::string_view name = field.substr(0, field.find('\0'));
+    return name.size() < field.size() && !name.empty() && IsValidValueName(name) &&
+           std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < ' '; }) &&
+           entry.nType <= kLastRegistryType;
 }
 
 // A value directory's entry of that name, or null.

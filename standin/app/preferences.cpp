@@ -209,20 +209,60 @@ void Preferences::ShowSavedProfiles()
         EnableDlgItem(m_hDlg, control, !m_profileNames.empty());
 }
 
+// The module looks the name up in the list as stored now, and says nothing where it applies nothing. What is
+// not applied is not recorded as applied, nor are the profile's copies of the printer's values written back.
 void Preferences::ApplyChosenProfile()
 {
     const std::string name = ChosenProfile();
+    const int formerSets = m_host.devModeSets;
     m_module.RestoreDevModeFromProfile(m_host.Collection(), nullptr, name.c_str());
+    if (m_host.devModeSets == formerSets)
+    {
+        if (!IsStored(name))
+            TellProfileGone(name);
+        else
+            Tell(Format(L"The settings of the profile \"%s\" cannot be read, so nothing has been applied.",
+                        ToWide(name, CodePage()).c_str()));
+        return;
+    }
     m_module.RestoreProfilePrinterReg(m_host.Collection(), nullptr, name.c_str());
     // Unlike the page, these two leave it to the host to note what was applied.
     m_host.Settings().Set(settings::strAppliedProfile, name);
 }
 
+// EditProfileDialog answers 0 for a Cancel as for a name that is not stored, and tells of nothing but what
+// fails once the user has pressed OK. So the host looks first, and tells of a profile that has gone itself.
 void Preferences::EditChosenProfile()
 {
+    const std::string name = ChosenProfile();
+    if (!IsStored(name))
+    {
+        TellProfileGone(name);
+        return;
+    }
     char replaced[sizeof(ProfileHeader::strProfileName)]{};
-    m_module.EditProfileDialog(m_hDlg, m_host.Collection(), nullptr, ChosenProfile().c_str(), replaced,
+    m_module.EditProfileDialog(m_hDlg, m_host.Collection(), nullptr, name.c_str(), replaced,
                                sizeof(replaced));
+}
+
+bool Preferences::IsStored(const std::string& name)
+{
+    const auto list = m_module.Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+    list->Init(m_host.GetSettings(), m_host.GetDevMode(), &m_host, m_host.Collection(), CodePage());
+    return list->Load() && list->Find(name.c_str()) != nullptr;
+}
+
+void Preferences::TellProfileGone(const std::string& name) const
+{
+    Tell(Format(L"Another program has deleted the profile \"%s\" in the meantime.",
+                ToWide(name, CodePage()).c_str()));
+}
+
+void Preferences::Tell(const std::wstring& text) const
+{
+    wchar_t title[MAX_PATH]{};
+    GetWindowTextW(m_hDlg, title, MAX_PATH);
+    MessageBoxW(m_hDlg, text.c_str(), title, MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::string Preferences::ChosenProfile() const

@@ -27,6 +27,15 @@ private:
         void UpdateSheet() override { m_window.Show(); }
         void NotifyPageChanged(u32, u32) override { m_window.Show(); }
         u32 LoadString(u32 id, wchar_t* buffer, u32 capacity, void*, u8, u8) override;
+        // The module's RestoreDevModeFromProfile returns 0 whatever came of it: that it applied the profile
+        // shows in its SetDevMode.
+        void SetDevMode(DEVMODEW* devMode) override
+        {
+            Host::SetDevMode(devMode);
+            ++devModeSets;
+        }
+
+        int devModeSets = 0;
 
     private:
         Preferences& m_window;
@@ -46,6 +55,10 @@ private:
     void ApplyChosenProfile();
     void EditChosenProfile();
     std::string ChosenProfile() const;
+    // Whether the stored list has a profile of that name at this moment.
+    bool IsStored(const std::string& name);
+    void TellProfileGone(const std::string& name) const;
+    void Tell(const std::wstring& text) const;
     u32 CodePage() const;
     LRESULT Send(int control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 

@@ -1,5 +1,6 @@
 // The stand-in host, where the other tests would pass for the wrong reason if it broke its contract.
 #include "harness/host_test.h"
+#include "harness/second_process.h"
 
 #include "host/settings.h"
 #include "support/spooler.h"
@@ -128,6 +129,22 @@ TEST_F(StandIn, AForgottenDialogFailsTheTestAndDoesNotHangIt)
         outer.Click(IDCANCEL);
     });
     EXPECT_EQ(Nesting().Run(host.GetResourceModule()), 5);
+}
+
+// The body of the test below, in a second process.
+TEST_F(StandIn, DISABLED_Child)
+{
+    if (FromParent("QV_FAIL") == "1")
+        ADD_FAILURE() << "Failing on purpose";
+}
+
+// Only the parents of the second processes are CTest's tests, so a child's failure has to fail its parent.
+TEST_F(StandIn, AChildsFailureShowsInItsExitCode)
+{
+    EXPECT_EQ(RunChild("DISABLED_Child", host).exitCode, 0U);
+    const ChildRun failed = RunChild("DISABLED_Child", host, {{"QV_FAIL", "1"}});
+    EXPECT_NE(failed.exitCode, 0U);
+    EXPECT_THAT(failed.output, testing::HasSubstr("Failing on purpose"));
 }
 
 } // namespace

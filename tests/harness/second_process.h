@@ -2,7 +2,8 @@
 // at once, and a process that ends in the middle of a change.
 //
 // The parent runs one of its fixture's tests in a child. Such a test is named DISABLED_…, so that it runs
-// only when a parent asks for it; its TestHost adopts the parent's printer:
+// only when a parent asks for it, and CTest does not list it; its TestHost adopts the parent's printer. A
+// child that fails ends with an exit code other than 0, which its parent checks:
 //
 //     TEST_F(Ending, DISABLED_SaveOver) { const EndBeforeWrite end(host, ParentsNumber("END_AT")); ... }
 //     const ChildRun run = RunChild("DISABLED_SaveOver", host, {{"END_AT", "3"}});

@@ -266,25 +266,35 @@ TEST_F(StaleRows, OkOnAProfileThatHasGoneKeepsThePageOpen)
     EXPECT_EQ(host.Settings().Get(kAppliedName), "S");
 }
 
-// A header whose values another program has taken away, or that a program left that ended half-way, and a
-// device mode that is damaged: nothing is applied, nothing is recorded as applied, and the page stays open.
+// A header whose values another program has taken away, or that a program left that ended half-way, a
+// device mode that is damaged, and a directory that is: nothing is applied, nothing is recorded as applied,
+// and the page stays open.
 TEST_F(StaleRows, AProfileWhoseValuesAreMissingOrDamagedIsRefusedAndNotRecordedAsApplied)
 {
     Bytes cutShort = host.DefaultDevMode();
     cutShort.resize(500);
+    const ProfileValues whole{{"Default DevMode", host.DefaultDevMode()}, {"HvMark", Bytes{3}}};
+    Bytes garbage(2 * sizeof(ProfileValueHeader));
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<u8>(i * 37 + 11);
     const struct
     {
         const char* title;
         ProfileValues values;
+        std::optional<Bytes> directory; // in place of the one that the values have
     } cases[] = {
-        {"no values", {}},
-        {"a device mode cut short", {{"Default DevMode", cutShort}, {"HvMark", Bytes{3}}}},
+        {"no values", {}, {}},
+        {"a device mode cut short", {{"Default DevMode", cutShort}, {"HvMark", Bytes{3}}}, {}},
+        {"a directory of garbage", whole, garbage},
+        {"a directory whose names are not ended", whole, Bytes(sizeof(ProfileValueHeader), 'A')},
     };
     for (const auto& each : cases)
     {
         SCOPED_TRACE(each.title);
         StartAgain();
         host.StoreProfile(MakeHeader("Lost", 3), each.values);
+        if (each.directory)
+            host.Values().Write("QVP_0003", *each.directory);
         host.Values().Write("QVColorData2", Bytes(1728, 5));
         const auto stored = host.Snapshot();
         const Bytes current = host.DevMode().ToBytes();
@@ -456,7 +466,7 @@ TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
         if (gone)
         {
             ASSERT_EQ(messageBoxes.size(), 1U);
-            EXPECT_EQ(messageBoxes[0].text, GoneText("R") + " It has been left out of the file.");
+            EXPECT_EQ(messageBoxes[0].text, GoneText("R") + " Nothing has been exported.");
             EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kExportTitle));
             EXPECT_FALSE(fs::exists(stale));
             return;
@@ -471,6 +481,41 @@ TEST_F(StaleRows, ExportWritesTheProfileNowStoredUnderTheNameOrLeavesItOut)
         EXPECT_FALSE(contents(stale).empty());
         EXPECT_EQ(contents(stale), contents(fresh));
     });
+}
+
+// A file is written where one of the chosen profiles is left, and its message says what the file lacks; with
+// none left there is no file, and one message tells of them all and mentions none.
+TEST_F(StaleRows, AnExportOfProfilesThatHaveAllGoneWritesNoFileAndSaysSo)
+{
+    const fs::path path = folder / "chosen.qvp";
+    const struct
+    {
+        Names deleted;
+        bool written;
+        std::string message;
+    } cases[] = {
+        {{"R"}, true, GoneText("R") + " It has been left out of the file."},
+        {{"R", "S"}, false, GoneText("R") + "\n" + GoneText("S") + "\n\nNothing has been exported."},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.deleted.size());
+        StartAgain();
+        fs::remove(path);
+        OnPage([&](Dialog page) {
+            page.SelectRows(kRows, {1, 2});
+            for (const std::string& name : each.deleted)
+                OtherProgram("delete", name);
+            ExpectFileDialog(path);
+            ExpectMessageBox(IDOK);
+            page.Click(kExport);
+            page.Click(IDCANCEL);
+        });
+        ASSERT_EQ(messageBoxes.size(), 1U);
+        EXPECT_EQ(messageBoxes[0].text, each.message);
+        EXPECT_EQ(messageBoxes[0].caption, host.Utf8Text(kExportTitle));
+        EXPECT_EQ(fs::exists(path), each.written);
+    }
 }
 
 TEST_F(StaleRows, TheDetailsShowTheProfileNowStoredUnderTheNameOrSayItHasGone)
@@ -587,9 +632,13 @@ TEST_F(StaleRows, TheReplaceQuestionIsAskedAgainWhenTheNameIsSavedOverWhileItIsS
                 EXPECT_EQ(page.Column(kRows), host.StoredNames());
                 page.Click(IDCANCEL);
             });
+            // Asked again, the question says why, lest the user think that their first answer did not count.
             ASSERT_EQ(messageBoxes.size(), 2U);
             EXPECT_EQ(messageBoxes[0].text, "Replace R?");
-            EXPECT_EQ(messageBoxes[1].text, "Replace R?");
+            EXPECT_EQ(messageBoxes[1].text,
+                      "Another program has saved a profile named \"R\" in the meantime.\n\nReplace R?");
+            EXPECT_EQ(messageBoxes[1].caption, messageBoxes[0].caption);
+            EXPECT_EQ(messageBoxes[1].flags, messageBoxes[0].flags);
 
             const Names names = host.StoredNames();
             EXPECT_EQ(std::ranges::count(names, "R"), 1);
