@@ -330,7 +330,7 @@ Status ApiControlSetProfil::LookUpStored(const std::string& name, ProfileHeader&
     // A host's callback in the middle of a change of this page's own list: the list is the change's until
     // it ends, and the user may look again then.
     if (List().IsHeld())
-        return Status(ERROR_BUSY);
+        return Status(outcome::kChangeOpen);
     const StoreLock lock(m_host, List().StorePlace(), wait, StoreLock::Use::Look);
     if (!lock.Held())
         return lock.Held();

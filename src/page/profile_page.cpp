@@ -342,7 +342,7 @@ void ProfilePage::ShowProfileDetails()
                          StoreLock::Use::Look);
     ProfileHeader header;
     Status status = lock.Held() ? m_owner.LookUpStored(name, header) : lock.Held();
-    if (status.Error() == ERROR_BUSY)
+    if (status.Error() == ERROR_BUSY || status.Error() == outcome::kChangeOpen)
     {
         ClearDetails();
         SetWindowTextIn(m_owner.Mode(), Item(Comment), "");

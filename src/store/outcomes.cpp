@@ -24,10 +24,13 @@ constexpr std::array kOwnTexts{
     OwnText{kNoLock,
             L"The profiles cannot be changed from this program: Windows does not let it take the lock that "
             L"the programs sharing them use. Nothing has been changed."},
-    OwnText{kBindingsUnreadable,
-            L"The profile has not been stored, for the list of the applications that are bound to profiles "
-            L"cannot be read: an application that is bound to another profile might then print with this "
-            L"one."},
+    OwnText{kChangeOpen,
+            L"This program is changing the profiles at this moment. Try again once that change is "
+            L"over; nothing has been changed."},
+    OwnText{
+        kBindingsUnreadable,
+        L"The profile has not been saved: the list of the applications that are bound to profiles cannot be "
+        L"read, and an application that is bound to another profile might then print with this one."},
 };
 
 } // namespace

@@ -27,6 +27,10 @@ inline constexpr DWORD kNoLock = APPLICATION_ERROR_MASK | 5;
 // The stored bindings of applications cannot be read, so a new profile might take the number that one of
 // them names: nothing is stored rather than guess.
 inline constexpr DWORD kBindingsUnreadable = APPLICATION_ERROR_MASK | 6;
+// A change of the store is open on this thread already, and a second one was begun from within it (a host's
+// callback that called the module, or pumped a message that did): the second is refused, and may be made
+// once the first is over.
+inline constexpr DWORD kChangeOpen = APPLICATION_ERROR_MASK | 7;
 
 // Behind the reason why a profile could not be exported, where the others have been.
 inline constexpr wchar_t kLeftOutOfFile[] = L"It has been left out of the file.";

@@ -48,8 +48,7 @@ ProfileChange::ProfileChange(const Host& host, CProfilLinkFromToReg& list, const
     list.AddFactoryDefault();
     if (!m_status)
         return;
-    list.HoldFor(this);
-    m_bHolds = true;
+    m_hold.Hold(list, *this);
     m_loaded = HeadersOf(list);
     Heal();
 }
@@ -64,8 +63,6 @@ ProfileChange::~ProfileChange()
         DeleteGone();
         ClearNote();
     });
-    if (m_bHolds)
-        m_list.HoldFor(nullptr);
 }
 
 Status ProfileChange::StoreValues(std::span<const ProfileValue> values, u32& number,

@@ -71,6 +71,26 @@ private:
     };
     static_assert(sizeof(Pending) == 8);
 
+    // The list held for the change while it lives (CProfilLinkFromToReg::HoldFor), and let go also where the
+    // construction ends in an exception.
+    class ListHold : Pinned
+    {
+    public:
+        void Hold(CProfilLinkFromToReg& list, const ProfileChange& change)
+        {
+            list.HoldFor(&change);
+            m_list = &list;
+        }
+        ~ListHold()
+        {
+            if (m_list)
+                m_list->HoldFor(nullptr);
+        }
+
+    private:
+        CProfilLinkFromToReg* m_list = nullptr;
+    };
+
     void Heal();
     Status WriteNote(std::vector<Pending> note);
     void ClearNote();
@@ -89,10 +109,10 @@ private:
     const HVPROFQVP& m_store;
     Place m_place;
     StoreLock m_lock;
+    ListHold m_hold;
     Status m_status;
     bool m_bSettled = false;             // committed, or taken back
     bool m_bCommitted = false;           // the list is stored
-    bool m_bHolds = false;               // the list is held for this change, see HoldFor
     std::vector<ProfileHeader> m_loaded; // the list as it was stored when the change began
     std::vector<Pending> m_note;         // as it is stored; empty when there is none
     std::vector<Pending> m_leftovers;    // noted, and not finished: for the next change

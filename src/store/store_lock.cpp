@@ -151,7 +151,7 @@ StoreLock::StoreLock(const Host& host, Place place, Wait wait, Use use) : m_name
             if (!m_name.empty() && open->m_name == m_name)
             {
                 DebugLog("StoreLock: a change of this store is open on this thread already\n");
-                m_status = Status(ERROR_BUSY);
+                m_status = Status(outcome::kChangeOpen);
                 return;
             }
     if (!m_name.empty())

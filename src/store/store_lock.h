@@ -44,7 +44,8 @@ public:
     ~StoreLock();
 
     // Success while the lock is held. ERROR_BUSY when another process kept it for longer than the patience
-    // of `wait`, or when a change of this store is open on this thread already. outcome::kNoLock when this
+    // of `wait`; outcome::kChangeOpen when a change of this store is open on this thread already, and this is
+    // another change. outcome::kNoLock when this
     // program may neither make nor open the lock (a sandbox, or a lock that shuts it out): it may change
     // nothing that other programs share.
     const Status& Held() const { return m_status; }

@@ -221,7 +221,10 @@ void Preferences::ApplyChosenProfile()
         if (!IsStored(name))
             TellProfileGone(name);
         else
-            Tell(Format(L"The settings of the profile \"%s\" cannot be read, so nothing has been applied.",
+            // The module has said nothing, and the host cannot tell whether the settings are damaged or
+            // another program kept the profiles busy.
+            Tell(Format(L"The profile \"%s\" could not be applied: its settings cannot be read, or another "
+                        L"program is changing the profiles. Nothing has been applied.",
                         ToWide(name, CodePage()).c_str()));
         return;
     }

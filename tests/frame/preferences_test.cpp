@@ -106,7 +106,8 @@ TEST_F(PreferencesWindow, ApplyRecordsOnlyWhatWasApplied)
     window.Run(false);
     ASSERT_EQ(messageBoxes.size(), 1U);
     EXPECT_EQ(messageBoxes[0].text,
-              "The settings of the profile \"S\" cannot be read, so nothing has been applied.");
+              "The profile \"S\" could not be applied: its settings cannot be read, or another program is "
+              "changing the profiles. Nothing has been applied.");
     EXPECT_EQ(own.Settings().Get(settings::strAppliedProfile), "R");
     EXPECT_EQ(own.DevMode().Get(dm::dmCopies), 11);
     EXPECT_EQ(host.Values().Read("HvMark"), Bytes{1});

@@ -470,8 +470,13 @@ TEST_F(Ending, AnImportOverANotedNumberKeepsItsBindings)
     PutFileOfA();
     // Until the import writes the new profile's values: the heal leaves 1 noted.
     bool valuesWritten = false;
+    // What a process that ended at the list's write would leave for the next change: the new profile, 3, the
+    // lowest number that neither the list, the note nor a binding names, and its predecessor 1 with it.
+    std::optional<Bytes> noteAtList;
     host.refuseWrite = [&](const Access& access) {
         valuesWritten = valuesWritten || access.name.starts_with("QVP_");
+        if (access.name == "QvProfileData" && !noteAtList)
+            noteAtList = host.Values().Read("QvProfilePending");
         return access.name.starts_with("QvProfileApp") && !valuesWritten;
     };
     OnPage([&](Dialog page) {
@@ -483,6 +488,7 @@ TEST_F(Ending, AnImportOverANotedNumberKeepsItsBindings)
     host.refuseWrite = {};
     EXPECT_EQ(Profiles(), (Names{"A 5 2 new", "B 12 1 old"}));
     EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));
+    EXPECT_EQ(noteAtList, Note({{1, 3}, {3, 0}})) << "the replaced number's bindings follow no successor";
 
     EXPECT_TRUE(SaveAs("Later"));
     EXPECT_EQ(BoundProfiles(), (Names{"A", "B"}));

@@ -19,6 +19,10 @@ using testing::Not;
 
 constexpr DWORD kOthersPatienceMs = 5000;
 constexpr u32 kAddTitle = 3506;
+// What a change that is begun while another is open on the same thread tells the user.
+constexpr char kChangeOpen[] =
+    "This program is changing the profiles at this moment. Try again once that change "
+    "is over; nothing has been changed.";
 
 // What every program that uses the module has to call the lock of a store: the name of the store's key in
 // capitals, since printer names do not tell case apart, with commas for backslashes, which would name a
@@ -206,7 +210,9 @@ TEST_F(LockUse, AChangeBegunInAHostsCallbackDuringAChangeIsRefusedAsBusy)
 
     ASSERT_TRUE(nested.called);
     EXPECT_FALSE(nested.saved);
-    ExpectLastError(ERROR_BUSY, kAddTitle);
+    ASSERT_FALSE(messageBoxes.empty());
+    EXPECT_EQ(messageBoxes.back().text, kChangeOpen);
+    EXPECT_EQ(messageBoxes.back().caption, host.Utf8Text(kAddTitle));
     EXPECT_FALSE(nested.listSaved);
     EXPECT_EQ(nested.appliedCopies, 11) << "the look at profile A was refused";
     EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A", "Outer"}));
@@ -226,7 +232,6 @@ TEST_F(LockUse, AChangeBegunInAHostsCallbackDuringAChangeIsRefusedAsBusy)
 TEST_F(LockUse, ThePagesOwnCommandsInAHostsCallbackDuringItsChangeAreRefusedAsBusy)
 {
     StoreProfiles({"A", "B"});
-    const std::string busy = ToNarrow(SystemErrorText(ERROR_BUSY), CP_UTF8);
     bool pumped = false;
     VisitPage([&](Dialog page) {
         host.refuseWrite = [&](const Access& access) {
@@ -252,8 +257,8 @@ TEST_F(LockUse, ThePagesOwnCommandsInAHostsCallbackDuringItsChangeAreRefusedAsBu
 
     ASSERT_TRUE(pumped);
     ASSERT_EQ(messageBoxes.size(), 4U);
-    EXPECT_THAT(messageBoxes[1].text, testing::StartsWith(busy)) << "the Apply";
-    EXPECT_THAT(messageBoxes[3].text, testing::StartsWith(busy)) << "the second Delete";
+    EXPECT_EQ(messageBoxes[1].text, kChangeOpen) << "the Apply";
+    EXPECT_EQ(messageBoxes[3].text, kChangeOpen) << "the second Delete";
     EXPECT_EQ(host.StoredNames(), (Names{kFactory, "A"}));
     EXPECT_THAT(FaultsOfListedProfiles(host), IsEmpty());
     EXPECT_THAT(UnlistedValues(host), IsEmpty());
