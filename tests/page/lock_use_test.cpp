@@ -48,7 +48,19 @@ bool IsChangeOfProfiles(const std::string& name)
            (name.starts_with("QVP_") && !name.starts_with("QVP_0000"));
 }
 
-using LockUse = PageFixture;
+class LockUse : public PageFixture
+{
+protected:
+    // A list of the host's own, loaded from the store, with one header added that is not saved yet.
+    auto HostsOwnList(ProfileHeader added)
+    {
+        auto list = TheModule().Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+        list->Init(host.GetSettings(), host.GetDevMode(), &host, host.Collection(), 1252);
+        EXPECT_TRUE(list->Load());
+        list->Add(&added, 0);
+        return list;
+    }
+};
 
 TEST_F(LockUse, AChangeTakesTheLockOfItsStoreByNameHoldsItForEachWriteAndLetsItGo)
 {
@@ -109,11 +121,7 @@ TEST_F(LockUse, AChangeTakesTheLockOfItsStoreByNameHoldsItForEachWriteAndLetsItG
 TEST_F(LockUse, AHostsOwnSaveOfTheListHoldsTheLock)
 {
     StoreProfiles({"A"});
-    const auto list = TheModule().Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
-    list->Init(host.GetSettings(), host.GetDevMode(), &host, host.Collection(), 1252);
-    ASSERT_TRUE(list->Load());
-    ProfileHeader header = MakeHeader("B", 2);
-    list->Add(&header, 0);
+    const auto list = HostsOwnList(MakeHeader("B", 2));
 
     std::vector<bool> locked;
     host.refuseWrite = [&](const Access&) {
@@ -181,11 +189,7 @@ TEST_F(LockUse, OneStoreHasOneLockWhicheverNameTheHostGivesItsPrinter)
 TEST_F(LockUse, AChangeBegunInAHostsCallbackDuringAChangeIsRefusedAsBusy)
 {
     StoreProfiles({"A"});
-    const auto list = TheModule().Make<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
-    list->Init(host.GetSettings(), host.GetDevMode(), &host, host.Collection(), 1252);
-    ASSERT_TRUE(list->Load());
-    ProfileHeader hosts = MakeHeader("Host's", 7);
-    list->Add(&hosts, 0);
+    const auto list = HostsOwnList(MakeHeader("Host's", 7));
 
     struct
     {
